@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "foundation/ClassInfo.h"
+
+namespace foundation {
+
+// Every class that is made by name (from a storyboard, a nib or the application entry).
+// Classes are registered explicitly at start-up, one visible list per library.
+class ClassRegistry {
+public:
+    static ClassRegistry& shared();
+
+    // Registering a name again replaces the earlier entry.
+    void registerClass(ClassInfo info);
+    const ClassInfo* find(std::string_view name) const;
+    const ClassInfo* find(std::type_index type) const;
+    const ClassInfo* superclassOf(const ClassInfo& info) const;
+    // True when `name` is `ancestor` or one of its subclasses.
+    bool isSubclass(std::string_view name, std::string_view ancestor) const;
+    // A plain instance of the named class, or null when the name is unknown.
+    ObjectRef instantiate(std::string_view name) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
+    std::map<std::type_index, const ClassInfo*> byType_;
+};
+
+}  // namespace foundation
