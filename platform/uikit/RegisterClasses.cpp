@@ -5,6 +5,9 @@
 
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
+#include "uikit/Application.h"
+#include "uikit/Button.h"
+#include "uikit/Control.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
@@ -171,6 +174,9 @@ void registerClasses() {
         ClassBuilder<Window>("UIWindow", "UIView")
             .withCoder([](foundation::Coder& c) { return View::makeWithCoder<Window>(c); })
             .build());
+    registry.registerClass(Control::describeClass());
+    registry.registerClass(Button::describeClass());
+    registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
         ClassBuilder<NavigationController>("UINavigationController", "UIViewController")
