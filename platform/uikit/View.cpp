@@ -210,6 +210,12 @@ void View::layoutIfNeeded() {
     layer()->layoutIfNeeded();
 }
 void View::layoutSubviews() {}
+
+coregraphics::Size View::intrinsicContentSize() const {
+    return {noIntrinsicMetric, noIntrinsicMetric};
+}
+
+coregraphics::EdgeInsets View::alignmentRectInsets() const { return {}; }
 void View::awakeFromNib() {}
 void View::didMoveToSuperview() {}
 void View::didMoveToWindow() {}

@@ -113,6 +113,12 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void layoutIfNeeded();
     virtual void layoutSubviews();
 
+    // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    virtual coregraphics::Size intrinsicContentSize() const;
+    // How far the view's drawn frame reaches beyond the rect that layout aligns.
+    virtual coregraphics::EdgeInsets alignmentRectInsets() const;
+
     // Called once the storyboard has set the view's properties and outlets.
     virtual void awakeFromNib();
     virtual void didMoveToSuperview();
