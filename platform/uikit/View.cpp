@@ -17,9 +17,14 @@ void View::initWithFrame(const Rect& frame) {
 }
 
 bool View::initWithCoder(const foundation::Coder& coder) {
-    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find("UIView");
+    applyCodedValues(coder, "UIView");
+    return true;
+}
+
+void View::applyCodedValues(const foundation::Coder& coder, std::string_view className) {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
     if (info == nullptr) {
-        return true;
+        return;
     }
     for (const auto& [key, value] : coder.values()) {
         auto property = info->properties.find(key);
@@ -27,7 +32,6 @@ bool View::initWithCoder(const foundation::Coder& coder) {
             property->second.set(*this, value);
         }
     }
-    return true;
 }
 
 const std::shared_ptr<quartzcore::Layer>& View::layer() const {

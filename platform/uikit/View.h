@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coregraphics/Geometry.h"
@@ -140,6 +141,9 @@ class View : public Responder, public quartzcore::LayerDelegate {
     // false to yield no view.
     virtual void initWithFrame(const Rect& frame);
     virtual bool initWithCoder(const foundation::Coder& coder);
+    // Sets the coder's values for the keys the named class registers itself (not those of its
+    // superclasses): what a subclass's initWithCoder adds for its own keys.
+    void applyCodedValues(const foundation::Coder& coder, std::string_view className);
 
   private:
     void notifyDidMoveToWindow();
