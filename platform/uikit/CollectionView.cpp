@@ -111,7 +111,8 @@ void CollectionView::layoutSubviews() {
     for (const auto& attributes : layout_->layoutAttributesForElements(bounds())) {
         wanted.emplace(attributes.indexPath, attributes.frame);
     }
-    cells_.show(*this, wanted, [this](const IndexPath& indexPath) { return obtainCell(indexPath); });
+    cells_.show(*this, wanted,
+                [this](const IndexPath& indexPath) { return obtainCell(indexPath); });
     for (const auto& [indexPath, cell] : cells_.visible()) {
         updateSelection(indexPath, *cell);
     }

@@ -37,8 +37,7 @@ void CollectionViewCell::layoutSubviews() {
 
 foundation::ClassInfo CollectionViewCell::describeClass() {
     return foundation::ClassBuilder<CollectionViewCell>("UICollectionViewCell", "UIView")
-        .withCoder(
-            [](foundation::Coder& c) { return View::makeWithCoder<CollectionViewCell>(c); })
+        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<CollectionViewCell>(c); })
         .property(
             "reuseIdentifier",
             [](CollectionViewCell& cell, const foundation::Value& v) {

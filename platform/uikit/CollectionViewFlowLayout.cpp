@@ -82,11 +82,13 @@ void CollectionViewFlowLayout::prepare(CollectionView& collectionView) {
             auto value = delegate ? ask() : std::nullopt;
             return value ? *value : own;
         };
-        const EdgeInsets inset = answer(
-            [&] { return delegate->insetForSectionAt(collectionView, *this, section); },
-            sectionInset_);
+        const EdgeInsets inset =
+            answer([&] { return delegate->insetForSectionAt(collectionView, *this, section); },
+                   sectionInset_);
         const CGFloat lineSpacing = answer(
-            [&] { return delegate->minimumLineSpacingForSectionAt(collectionView, *this, section); },
+            [&] {
+                return delegate->minimumLineSpacingForSectionAt(collectionView, *this, section);
+            },
             minimumLineSpacing_);
         const CGFloat interitemSpacing = answer(
             [&] {
@@ -95,15 +97,16 @@ void CollectionViewFlowLayout::prepare(CollectionView& collectionView) {
             },
             minimumInteritemSpacing_);
         const CGFloat lineStart = axes.vertical ? inset.left : inset.top;
-        const CGFloat available = lineLength - lineStart - (axes.vertical ? inset.right : inset.bottom);
+        const CGFloat available =
+            lineLength - lineStart - (axes.vertical ? inset.right : inset.bottom);
 
         const std::size_t count = collectionView.numberOfItems(section);
         std::vector<Size> sizes;
         for (std::size_t item = 0; item < count; ++item) {
             const auto indexPath = foundation::IndexPath::forItem(item, section);
-            sizes.push_back(answer(
-                [&] { return delegate->sizeForItemAt(collectionView, *this, indexPath); },
-                itemSize_));
+            sizes.push_back(
+                answer([&] { return delegate->sizeForItemAt(collectionView, *this, indexPath); },
+                       itemSize_));
         }
 
         auto& frames = frames_.emplace_back(count);
@@ -113,7 +116,8 @@ void CollectionViewFlowLayout::prepare(CollectionView& collectionView) {
             std::size_t end = first + 1;
             CGFloat itemsLength = axes.along(sizes[first]);
             CGFloat thickness = axes.across(sizes[first]);
-            while (end < count && itemsLength + interitemSpacing * static_cast<CGFloat>(end - first) +
+            while (end < count && itemsLength +
+                                          interitemSpacing * static_cast<CGFloat>(end - first) +
                                           axes.along(sizes[end]) <=
                                       available + fitTolerance) {
                 itemsLength += axes.along(sizes[end]);
@@ -185,18 +189,17 @@ foundation::ClassInfo CollectionViewFlowLayout::describeClass() {
                 }
             },
             [](const CollectionViewFlowLayout& layout) { return Value(layout.itemSize()); })
-        .property(
-            "minimumLineSpacing",
-            number([](CollectionViewFlowLayout& l, double n) { l.setMinimumLineSpacing(n); }),
-            [](const CollectionViewFlowLayout& layout) {
-                return Value(layout.minimumLineSpacing());
-            })
-        .property(
-            "minimumInteritemSpacing",
-            number([](CollectionViewFlowLayout& l, double n) { l.setMinimumInteritemSpacing(n); }),
-            [](const CollectionViewFlowLayout& layout) {
-                return Value(layout.minimumInteritemSpacing());
-            })
+        .property("minimumLineSpacing",
+                  number([](CollectionViewFlowLayout& l, double n) { l.setMinimumLineSpacing(n); }),
+                  [](const CollectionViewFlowLayout& layout) {
+                      return Value(layout.minimumLineSpacing());
+                  })
+        .property("minimumInteritemSpacing", number([](CollectionViewFlowLayout& l, double n) {
+                      l.setMinimumInteritemSpacing(n);
+                  }),
+                  [](const CollectionViewFlowLayout& layout) {
+                      return Value(layout.minimumInteritemSpacing());
+                  })
         .property(
             "sectionInset",
             [](CollectionViewFlowLayout& layout, const Value& v) {
@@ -205,16 +208,14 @@ foundation::ClassInfo CollectionViewFlowLayout::describeClass() {
                 }
             },
             [](const CollectionViewFlowLayout& layout) { return Value(layout.sectionInset()); })
-        .property(
-            "scrollDirection",
-            number([](CollectionViewFlowLayout& l, double n) {
-                if (n == 0 || n == 1) {
-                    l.setScrollDirection(static_cast<ScrollDirection>(static_cast<int>(n)));
-                }
-            }),
-            [](const CollectionViewFlowLayout& layout) {
-                return Value(static_cast<double>(layout.scrollDirection()));
-            })
+        .property("scrollDirection", number([](CollectionViewFlowLayout& l, double n) {
+                      if (n == 0 || n == 1) {
+                          l.setScrollDirection(static_cast<ScrollDirection>(static_cast<int>(n)));
+                      }
+                  }),
+                  [](const CollectionViewFlowLayout& layout) {
+                      return Value(static_cast<double>(layout.scrollDirection()));
+                  })
         .build();
 }
 

@@ -242,15 +242,13 @@ void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const Ob
                                   " has no reuseIdentifier");
         }
         if (auto table = std::dynamic_pointer_cast<TableView>(owner)) {
-            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"),
-                               identifier);
+            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"), identifier);
         } else if (auto collection = std::dynamic_pointer_cast<CollectionView>(owner)) {
             collection->registerNib(Nib::prototype(document_, prototype, "UICollectionViewCell"),
                                     identifier);
         } else {
             throw StoryboardError("The prototype cell '" + identifier + "' is in a " +
-                                  owner->className() +
-                                  ", which is not a table or collection view");
+                                  owner->className() + ", which is not a table or collection view");
         }
     }
 }
@@ -392,7 +390,8 @@ ObjectRef ObjectGraphBuilder::buildPrototype(const pugi::xml_node& prototype,
                                              const char* fallbackClass) {
     ObjectRef cell = buildView(prototype, fallbackClass);
     if (cell) {
-        setValue(*cell, "reuseIdentifier", std::string(prototype.attribute("reuseIdentifier").as_string()));
+        setValue(*cell, "reuseIdentifier",
+                 std::string(prototype.attribute("reuseIdentifier").as_string()));
     }
     connect();
     return cell;

@@ -46,7 +46,8 @@ class ReusableCells {
     // A queued cell, prepared for reuse, else a new one made as registered; null when the
     // identifier has neither.
     std::shared_ptr<Cell> dequeue(const std::string& identifier) {
-        if (auto queue = queues_.find(identifier); queue != queues_.end() && !queue->second.empty()) {
+        if (auto queue = queues_.find(identifier);
+            queue != queues_.end() && !queue->second.empty()) {
             std::shared_ptr<Cell> cell = std::move(queue->second.back());
             queue->second.pop_back();
             cell->prepareForReuse();

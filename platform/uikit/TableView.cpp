@@ -96,9 +96,9 @@ void TableView::loadRowsIfNeeded() {
         auto& sectionRows = rows.emplace_back();
         const std::size_t count = dataSource->numberOfRowsInSection(*this, section);
         for (std::size_t row = 0; row < count; ++row) {
-            CGFloat height =
-                delegate ? delegate->heightForRowAt(*this, IndexPath::forRow(row, section))
-                         : automaticDimension;
+            CGFloat height = delegate
+                                 ? delegate->heightForRowAt(*this, IndexPath::forRow(row, section))
+                                 : automaticDimension;
             if (height < 0) {
                 height = defaultHeight;
             }
@@ -144,7 +144,8 @@ void TableView::layoutSubviews() {
             }
         }
     }
-    cells_.show(*this, wanted, [this](const IndexPath& indexPath) { return obtainCell(indexPath); });
+    cells_.show(*this, wanted,
+                [this](const IndexPath& indexPath) { return obtainCell(indexPath); });
     for (const auto& [indexPath, cell] : cells_.visible()) {
         updateSelection(indexPath, *cell);
     }

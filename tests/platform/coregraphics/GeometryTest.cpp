@@ -25,12 +25,12 @@ TEST(GeometryTest, RectsIntersectOnlyWhenTheyShareArea) {
         bool intersects;
     };
     const Case cases[] = {
-        {Rect(0, 150, 320, 10), true},   // inside
-        {Rect(0, 199, 320, 50), true},   // overlaps the bottom edge
-        {Rect(0, 200, 320, 50), false},  // touches the bottom edge
-        {Rect(0, 50, 320, 50), false},   // touches the top edge
-        {Rect(320, 100, 10, 10), false}, // beside it
-        {Rect(10, 120, 0, 0), false},    // no area
+        {Rect(0, 150, 320, 10), true},    // inside
+        {Rect(0, 199, 320, 50), true},    // overlaps the bottom edge
+        {Rect(0, 200, 320, 50), false},   // touches the bottom edge
+        {Rect(0, 50, 320, 50), false},    // touches the top edge
+        {Rect(320, 100, 10, 10), false},  // beside it
+        {Rect(10, 120, 0, 0), false},     // no area
     };
     for (const auto& c : cases) {
         EXPECT_EQ(r.intersects(c.other), c.intersects) << c.other;

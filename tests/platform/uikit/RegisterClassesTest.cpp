@@ -63,8 +63,9 @@ class RegisterClassesTest : public ::testing::Test {
 
 TEST_F(RegisterClassesTest, TheFrameworkClassesAreKnownByName) {
     auto& registry = ClassRegistry::shared();
-    for (const char* name : {"UIResponder", "UIView", "UIWindow", "UIViewController",
-                             "UINavigationController", "UITabBarController"}) {
+    for (const char* name : {"UIResponder", "UIView", "UIWindow", "UIScrollView", "UITableView",
+                             "UITableViewCell", "UICollectionView", "UICollectionViewCell",
+                             "UIViewController", "UINavigationController", "UITabBarController"}) {
         auto object = registry.instantiate(name);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->className(), name);
