@@ -10,7 +10,7 @@ namespace uikit::layout {
 // Why the solver refused a required constraint (or a new constant for one): it cannot hold
 // together with the required constraints already in the solver. The solver is left as it was.
 class Conflict {
-public:
+  public:
     Conflict(Constraint constraint, std::vector<Constraint> conflictingConstraints);
 
     // The constraint that was refused.
@@ -24,7 +24,7 @@ public:
     // the refused one last.
     std::string description() const;
 
-private:
+  private:
     Constraint constraint_;
     std::vector<Constraint> conflictingConstraints_;
 };

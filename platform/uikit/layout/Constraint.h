@@ -21,7 +21,7 @@ enum class Relation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };
 // Copies share one identity: the solver knows a constraint by it, and Solver::setConstant()
 // changes the constant that all copies see.
 class Constraint {
-public:
+  public:
     // Throws std::invalid_argument when a coefficient or constant is not finite.
     Constraint(const Expression& lhs, Relation relation, const Expression& rhs,
                Strength strength = Strength::required);
@@ -38,7 +38,7 @@ public:
     bool operator==(const Constraint& other) const { return data_ == other.data_; }
     std::size_t hash() const { return std::hash<const void*>()(data_.get()); }
 
-private:
+  private:
     friend class Solver;
 
     struct Data {

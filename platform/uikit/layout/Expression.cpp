@@ -19,7 +19,9 @@ Expression& Expression::operator+=(const Expression& other) {
     return *this;
 }
 
-Expression& Expression::operator-=(const Expression& other) { return *this += -other; }
+Expression& Expression::operator-=(const Expression& other) {
+    return *this += -other;
+}
 
 Expression& Expression::operator*=(double factor) {
     for (Term& term : terms_) {
@@ -29,15 +31,25 @@ Expression& Expression::operator*=(double factor) {
     return *this;
 }
 
-Expression operator+(Expression lhs, const Expression& rhs) { return lhs += rhs; }
+Expression operator+(Expression lhs, const Expression& rhs) {
+    return lhs += rhs;
+}
 
-Expression operator-(Expression lhs, const Expression& rhs) { return lhs -= rhs; }
+Expression operator-(Expression lhs, const Expression& rhs) {
+    return lhs -= rhs;
+}
 
-Expression operator-(Expression expression) { return expression *= -1.0; }
+Expression operator-(Expression expression) {
+    return expression *= -1.0;
+}
 
-Expression operator*(Expression expression, double factor) { return expression *= factor; }
+Expression operator*(Expression expression, double factor) {
+    return expression *= factor;
+}
 
-Expression operator*(double factor, Expression expression) { return expression *= factor; }
+Expression operator*(double factor, Expression expression) {
+    return expression *= factor;
+}
 
 Expression operator/(Expression expression, double divisor) {
     return expression *= 1.0 / divisor;

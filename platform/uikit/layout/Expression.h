@@ -12,7 +12,7 @@ namespace uikit::layout {
 // `2 * width - 8`. Only linear expressions can be written: a variable times a variable
 // does not compile.
 class Expression {
-public:
+  public:
     Expression(double constant = 0.0);
     Expression(Variable variable);
     Expression(Term term);
@@ -25,7 +25,7 @@ public:
     Expression& operator-=(const Expression& other);
     Expression& operator*=(double factor);
 
-private:
+  private:
     std::vector<Term> terms_;
     double constant_;
 };

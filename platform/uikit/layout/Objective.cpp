@@ -5,7 +5,9 @@
 
 namespace uikit::layout {
 
-Objective::Objective(Row row) { levels_.push_back(Level{0.0, 0, std::move(row)}); }
+Objective::Objective(Row row) {
+    levels_.push_back(Level{0.0, 0, std::move(row)});
+}
 
 std::vector<Objective::Level>::iterator Objective::levelFor(double priority) {
     return std::lower_bound(
@@ -33,7 +35,9 @@ void Objective::removeError(double priority, Symbol error, const Row* basicRow) 
     }
 }
 
-double Objective::constant() const { return levels_.empty() ? 0.0 : levels_.front().row.constant(); }
+double Objective::constant() const {
+    return levels_.empty() ? 0.0 : levels_.front().row.constant();
+}
 
 void Objective::substitute(Symbol symbol, const Row& row) {
     for (Level& level : levels_) {
@@ -73,8 +77,8 @@ Symbol Objective::enteringSymbol() const {
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {
     for (const Level& level : levels_) {
-        double difference = level.row.coefficientFor(lhs) / lhsDivisor -
-                            level.row.coefficientFor(rhs) / rhsDivisor;
+        double difference =
+            level.row.coefficientFor(lhs) / lhsDivisor - level.row.coefficientFor(rhs) / rhsDivisor;
         if (!Row::nearZero(difference)) {
             return difference < 0.0;
         }

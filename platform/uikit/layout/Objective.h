@@ -14,7 +14,7 @@ namespace uikit::layout {
 // per priority) would let enough weak constraints outweigh a strong one, and the number of
 // priorities a layout uses is small, so the extra rows cost little.
 class Objective {
-public:
+  public:
     Objective() = default;
     // A single-level objective: minimise `row`. Used to drive an artificial variable to zero.
     explicit Objective(Row row);
@@ -38,7 +38,7 @@ public:
     // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex.
     bool ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const;
 
-private:
+  private:
     struct Level {
         double priority;
         int errors;

@@ -6,7 +6,9 @@ namespace uikit::layout {
 
 namespace {
 
-bool byId(const Row::Cell& cell, Symbol symbol) { return cell.symbol.id < symbol.id; }
+bool byId(const Row::Cell& cell, Symbol symbol) {
+    return cell.symbol.id < symbol.id;
+}
 
 }  // namespace
 

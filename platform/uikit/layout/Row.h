@@ -11,7 +11,7 @@ namespace uikit::layout {
 // As the row of a basic symbol it reads `basic = constant + sum`; otherwise `0 = constant +
 // sum`. Coefficients that come within epsilon of zero are dropped.
 class Row {
-public:
+  public:
     struct Cell {
         Symbol symbol;
         double coefficient;
@@ -42,7 +42,7 @@ public:
     // Turns the row of basic `lhs` into the row of `rhs`, which must be in it.
     void solveFor(Symbol lhs, Symbol rhs);
 
-private:
+  private:
     std::vector<Cell>::iterator find(Symbol symbol);
 
     double constant_;

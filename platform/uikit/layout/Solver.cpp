@@ -26,10 +26,9 @@ std::optional<Conflict> Solver::addConstraint(const Constraint& constraint) {
     record.order = nextOrder_++;
     Row row = createRow(constraint, record);
     Symbol subject = chooseSubject(row, record);
-    if (!subject.isValid() && std::all_of(row.cells().begin(), row.cells().end(),
-                                          [](const Row::Cell& cell) {
-                                              return cell.symbol.isDummy();
-                                          })) {
+    if (!subject.isValid() &&
+        std::all_of(row.cells().begin(), row.cells().end(),
+                    [](const Row::Cell& cell) { return cell.symbol.isDummy(); })) {
         // Only markers of required equations are left: the constraint follows from them when
         // the constant is zero, and contradicts them otherwise.
         if (!Row::nearZero(row.constant())) {
@@ -148,7 +147,9 @@ bool Solver::removeEditVariable(const Variable& variable) {
     return true;
 }
 
-bool Solver::hasEditVariable(const Variable& variable) const { return edits_.contains(variable); }
+bool Solver::hasEditVariable(const Variable& variable) const {
+    return edits_.contains(variable);
+}
 
 bool Solver::suggestValue(const Variable& variable, double value) {
     requireFinite(value, "A suggested value");
@@ -163,9 +164,8 @@ bool Solver::suggestValue(const Variable& variable, double value) {
 
 void Solver::updateVariables() {
     for (const VariableRecord& record : variables_) {
-        record.variable.setValue(tableau_.isBasic(record.symbol)
-                                     ? tableau_.row(record.symbol).constant()
-                                     : 0.0);
+        record.variable.setValue(
+            tableau_.isBasic(record.symbol) ? tableau_.row(record.symbol).constant() : 0.0);
     }
 }
 
@@ -292,8 +292,7 @@ void Solver::discard(Symbol symbol) {
 Symbol Solver::retainVariable(const Variable& variable) {
     auto [found, inserted] = variableIndex_.try_emplace(variable, variables_.size());
     if (inserted) {
-        variables_.push_back(
-            VariableRecord{variable, tableau_.newSymbol(SymbolKind::external), 0});
+        variables_.push_back(VariableRecord{variable, tableau_.newSymbol(SymbolKind::external), 0});
     }
     VariableRecord& record = variables_[found->second];
     ++record.uses;

@@ -26,7 +26,7 @@ namespace uikit::layout {
 // Results are deterministic: every choice between symbols goes to the lowest symbol number,
 // and symbols are numbered in the order the solver meets them.
 class Solver {
-public:
+  public:
     Solver() = default;
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
@@ -61,7 +61,7 @@ public:
     // Writes the solution into the variables of the constraints in the solver.
     void updateVariables();
 
-private:
+  private:
     // What the solver keeps of a constraint: the marker symbol that identifies its row (its
     // slack, dummy or positive error), the other error symbol of a non-required one, and the
     // marker's coefficient in the constraint's original row, which converts a change of

@@ -10,7 +10,7 @@ namespace uikit::layout {
 // solver compares priorities level by level, never by weighted sums). Constraints at one
 // priority weigh the same.
 class Strength {
-public:
+  public:
     // Priorities outside 1...1000 (and NaN) are clamped into that range.
     explicit constexpr Strength(double priority)
         : priority_(priority > 1000.0 ? 1000.0 : (priority >= 1.0 ? priority : 1.0)) {}
@@ -26,7 +26,7 @@ public:
 
     constexpr auto operator<=>(const Strength&) const = default;
 
-private:
+  private:
     double priority_;
 };
 

@@ -7,7 +7,9 @@ namespace uikit::layout {
 
 namespace {
 
-bool byId(Symbol lhs, Symbol rhs) { return lhs.id < rhs.id; }
+bool byId(Symbol lhs, Symbol rhs) {
+    return lhs.id < rhs.id;
+}
 
 }  // namespace
 

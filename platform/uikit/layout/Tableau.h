@@ -13,7 +13,7 @@ namespace uikit::layout {
 // it, which keeps adding constraints and changing constants cheap on large layouts. Symbols
 // are numbered densely; numbers of discarded symbols are used again.
 class Tableau {
-public:
+  public:
     Symbol newSymbol(SymbolKind kind);
     // Drops every trace of the symbol (its row, its cells) and frees its number.
     void discard(Symbol symbol);
@@ -36,7 +36,7 @@ public:
     // Removes the symbol from every row that mentions it, as if fixing it at zero.
     void removeFromRows(Symbol symbol);
 
-private:
+  private:
     void addToColumn(Symbol symbol, Symbol basic);
     void removeFromColumn(Symbol symbol, Symbol basic);
 

@@ -10,7 +10,7 @@ namespace uikit::layout {
 // An unknown of the layout, such as one edge of one view. Copies share one identity and one
 // value: the solver writes the value in Solver::updateVariables().
 class Variable {
-public:
+  public:
     explicit Variable(std::string name);
 
     const std::string& name() const { return data_->name; }
@@ -19,7 +19,7 @@ public:
     bool operator==(const Variable& other) const { return data_ == other.data_; }
     std::size_t hash() const { return std::hash<const void*>()(data_.get()); }
 
-private:
+  private:
     friend class Solver;
 
     struct Data {
