@@ -1,11 +1,13 @@
 #include "uikit/layout/Objective.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace uikit::layout {
 
 Objective::Objective(Row row) {
+    touch(row);
     levels_.push_back(Level{0.0, 0, std::move(row)});
 }
 
@@ -15,6 +17,12 @@ std::vector<Objective::Level>::iterator Objective::levelFor(double priority) {
         [](const Level& level, double value) { return level.priority > value; });
 }
 
+void Objective::touch(const Row& row) {
+    for (const Row::Cell& cell : row.cells()) {
+        candidates_.push_back(cell.symbol);
+    }
+}
+
 void Objective::addError(double priority, Symbol error) {
     auto level = levelFor(priority);
     if (level == levels_.end() || level->priority != priority) {
@@ -22,16 +30,21 @@ void Objective::addError(double priority, Symbol error) {
     }
     ++level->errors;
     level->row.insert(error, 1.0);
+    candidates_.push_back(error);
 }
 
 void Objective::removeError(double priority, Symbol error, const Row* basicRow) {
     auto level = levelFor(priority);
-    if (--level->errors == 0) {
-        levels_.erase(level);
-    } else if (basicRow != nullptr) {
+    if (basicRow != nullptr) {
         level->row.insert(*basicRow, -1.0);
+        touch(*basicRow);
     } else {
         level->row.insert(error, -1.0);
+        candidates_.push_back(error);
+    }
+    if (--level->errors == 0) {
+        touch(level->row);
+        levels_.erase(level);
     }
 }
 
@@ -40,12 +53,12 @@ double Objective::constant() const {
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
+    bool changed = false;
     for (Level& level : levels_) {
-        double coefficient = level.row.coefficientFor(symbol);
-        if (coefficient != 0.0) {
-            level.row.remove(symbol);
-            level.row.insert(row, coefficient);
-        }
+        changed = level.row.substitute(symbol, row) || changed;
+    }
+    if (changed) {
+        touch(row);
     }
 }
 
@@ -53,26 +66,28 @@ void Objective::remove(Symbol symbol) {
     for (Level& level : levels_) {
         level.row.remove(symbol);
     }
+    // The symbol's number may be given to a new symbol of another kind.
+    std::erase(candidates_, symbol);
 }
 
-Symbol Objective::enteringSymbol() const {
-    Symbol entering;
-    for (auto level = levels_.begin(); level != levels_.end(); ++level) {
-        for (const Row::Cell& cell : level->row.cells()) {
-            if (cell.coefficient >= 0.0 || !cell.symbol.isPivotable() ||
-                (entering.isValid() && cell.symbol.id >= entering.id)) {
-                continue;
-            }
-            // A higher level that mentions the symbol decides its sign instead.
-            bool decidedAbove = std::any_of(levels_.begin(), level, [&](const Level& higher) {
-                return higher.row.coefficientFor(cell.symbol) != 0.0;
-            });
-            if (!decidedAbove) {
-                entering = cell.symbol;
-            }
+// A symbol's sign is that of its coefficient in the highest level that mentions it.
+bool Objective::isNegative(Symbol symbol) const {
+    for (const Level& level : levels_) {
+        double coefficient = level.row.coefficientFor(symbol);
+        if (coefficient != 0.0) {
+            return coefficient < 0.0;
         }
     }
-    return entering;
+    return false;
+}
+
+Symbol Objective::enteringSymbol() {
+    auto byId = [](Symbol lhs, Symbol rhs) { return lhs.id < rhs.id; };
+    std::sort(candidates_.begin(), candidates_.end(), byId);
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    std::erase_if(candidates_,
+                  [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });
+    return candidates_.empty() ? Symbol() : candidates_.front();
 }
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {

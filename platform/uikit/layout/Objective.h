@@ -32,8 +32,9 @@ class Objective {
 
     // The pivotable symbol with the lowest id whose coefficient is lexicographically negative,
     // or an invalid symbol when the objective is optimal. Lowest id first (Bland's rule) keeps
-    // the simplex from cycling.
-    Symbol enteringSymbol() const;
+    // the simplex from cycling. Only symbols whose coefficients changed since the last call are
+    // looked at: the others were not negative then and are not now.
+    Symbol enteringSymbol();
     // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
     // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex.
     bool ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const;
@@ -46,9 +47,13 @@ class Objective {
     };
 
     std::vector<Level>::iterator levelFor(double priority);
+    bool isNegative(Symbol symbol) const;
+    void touch(const Row& row);
 
     // By descending priority.
     std::vector<Level> levels_;
+    // Symbols whose coefficients changed since enteringSymbol() last found them non-negative.
+    std::vector<Symbol> candidates_;
 };
 
 }  // namespace uikit::layout

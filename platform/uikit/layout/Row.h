@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "uikit/layout/Symbol.h"
@@ -34,6 +35,10 @@ class Row {
     // that came into and went out of this row.
     void insert(const Row& other, double factor, std::vector<Symbol>* appeared = nullptr,
                 std::vector<Symbol>* vanished = nullptr);
+    // Replaces the symbol, if the row mentions it, by `definition` (a row for it that does not
+    // mention it). Returns whether it did.
+    bool substitute(Symbol symbol, const Row& definition, std::vector<Symbol>* appeared = nullptr,
+                    std::vector<Symbol>* vanished = nullptr);
     void remove(Symbol symbol);
     void reverseSign();
     // Turns `0 = constant + a*symbol + rest` into the row of `symbol`:
@@ -44,6 +49,12 @@ class Row {
 
   private:
     std::vector<Cell>::iterator find(Symbol symbol);
+    void add(const Row& other, double factor, std::size_t removed, std::vector<Symbol>* appeared,
+             std::vector<Symbol>* vanished);
+    void addSparse(const Row& other, double factor, std::size_t removed,
+                   std::vector<Symbol>* appeared, std::vector<Symbol>* vanished);
+    void merge(const Row& other, double factor, std::size_t removed, std::vector<Symbol>* appeared,
+               std::vector<Symbol>* vanished);
 
     double constant_;
     std::vector<Cell> cells_;

@@ -71,11 +71,9 @@ void Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>& inf
     users_.swap(columns_[symbol.id]);
     for (Symbol basic : users_) {
         Row& user = rows_[basic.id];
-        double coefficient = user.coefficientFor(symbol);
-        user.remove(symbol);
         appeared_.clear();
         vanished_.clear();
-        user.insert(row, coefficient, &appeared_, &vanished_);
+        user.substitute(symbol, row, &appeared_, &vanished_);
         for (Symbol added : appeared_) {
             addToColumn(added, basic);
         }
@@ -97,7 +95,12 @@ void Tableau::removeFromRows(Symbol symbol) {
 
 void Tableau::addToColumn(Symbol symbol, Symbol basic) {
     std::vector<Symbol>& column = columns_[symbol.id];
-    column.insert(std::lower_bound(column.begin(), column.end(), basic, byId), basic);
+    // New rows mostly belong to the newest symbols, so most insertions append.
+    if (column.empty() || column.back().id < basic.id) {
+        column.push_back(basic);
+    } else {
+        column.insert(std::lower_bound(column.begin(), column.end(), basic, byId), basic);
+    }
 }
 
 void Tableau::removeFromColumn(Symbol symbol, Symbol basic) {
