@@ -138,10 +138,11 @@ bool GradientSlider::initWithCoder(const foundation::Coder& coder) {
     };
     minColor_ = colorValue(coder.decode("minColor")).value_or(Color::lightGray());
     maxColor_ = colorValue(coder.decode("maxColor")).value_or(Color::darkGray());
-    // Through the setter, so clamped against the initial range: the range is read after it.
-    setValue(number("value", 0));
+    // The range comes first, so that the value is clamped against the archived range and not
+    // against the initial 0 to 1 (a value of 50 out of 100 would come back as 1).
     minimumValue_ = number("minimumValue", 0);
     maximumValue_ = number("maximumValue", 1);
+    setValue(number("value", 0));
     minimumValueImage_ = image("minimumValueImage");
     maximumValueImage_ = image("maximumValueImage");
     thickness_ = number("thickness", 2);

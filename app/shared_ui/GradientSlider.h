@@ -108,7 +108,8 @@ class GradientSlider : public uikit::Control {
   protected:
     void initWithFrame(const Rect& frame) override;
     // Decoded values are stored without their setters' effects: the track keeps its colours
-    // and no end-image layer is made until the property is next set.
+    // and no end-image layer is made until the property is next set. Only the value goes
+    // through its setter, after the range, so it is clamped and the thumb placed.
     bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
