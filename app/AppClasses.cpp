@@ -6,6 +6,7 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "shared_ui/GradientSlider.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
@@ -16,4 +17,5 @@ void registerAppClasses() {
     registry.registerClass(SceneDelegate::describeClass());
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
+    registry.registerClass(GradientSlider::describeClass());
 }

@@ -40,7 +40,7 @@ struct Rect {
     bool contains(Point p) const;
     // True when the two rects share some area; rects that only touch do not.
     bool intersects(const Rect& other) const;
-    // A rect grown (positive dx, dy) or shrunk (negative) on every side.
+    // A rect shrunk (positive dx, dy) or grown (negative) on every side.
     Rect insetBy(CGFloat dx, CGFloat dy) const;
     friend bool operator==(const Rect&, const Rect&) = default;
 };
