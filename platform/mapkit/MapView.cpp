@@ -16,6 +16,11 @@ bool MapView::initWithCoder(const foundation::Coder& coder) {
     return true;
 }
 
+void MapView::encodeWithCoder(foundation::Coder& coder) const {
+    View::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "MKMapView");
+}
+
 foundation::ClassInfo MapView::describeClass() {
     return foundation::ClassBuilder<MapView>("MKMapView", "UIView")
         .withCoder([](foundation::Coder& c) { return View::makeWithCoder<MapView>(c); })

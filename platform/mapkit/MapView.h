@@ -24,6 +24,8 @@ class MapView : public uikit::View {
     MapType mapType() const { return mapType_; }
     void setMapType(MapType type) { mapType_ = type; }
 
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
 
   protected:

@@ -23,6 +23,11 @@ bool CollectionView::initWithCoder(const foundation::Coder& coder) {
     return true;
 }
 
+void CollectionView::encodeWithCoder(foundation::Coder& coder) const {
+    ScrollView::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "UICollectionView");
+}
+
 void CollectionView::setDataSource(const std::weak_ptr<CollectionViewDataSource>& dataSource) {
     dataSource_ = dataSource;
     invalidateItems();

@@ -77,6 +77,8 @@ class CollectionView : public ScrollView {
 
     void layoutSubviews() override;
 
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
 
   protected:

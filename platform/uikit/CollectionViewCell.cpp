@@ -16,6 +16,11 @@ bool CollectionViewCell::initWithCoder(const foundation::Coder& coder) {
     return true;
 }
 
+void CollectionViewCell::encodeWithCoder(foundation::Coder& coder) const {
+    View::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "UICollectionViewCell");
+}
+
 const std::shared_ptr<View>& CollectionViewCell::contentView() {
     if (!contentView_) {
         contentView_ = View::create(Rect({}, bounds().size));

@@ -27,6 +27,8 @@ class CollectionViewCell : public View {
 
     void layoutSubviews() override;
 
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
 
   protected:

@@ -31,6 +31,11 @@ bool TableView::initWithCoder(const foundation::Coder& coder) {
     return true;
 }
 
+void TableView::encodeWithCoder(foundation::Coder& coder) const {
+    ScrollView::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "UITableView");
+}
+
 void TableView::setDataSource(const std::weak_ptr<TableViewDataSource>& dataSource) {
     dataSource_ = dataSource;
     invalidateRows();

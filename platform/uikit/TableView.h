@@ -79,6 +79,8 @@ class TableView : public ScrollView {
 
     void layoutSubviews() override;
 
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
 
   protected:

@@ -20,6 +20,11 @@ bool TableViewCell::initWithCoder(const foundation::Coder& coder) {
     return true;
 }
 
+void TableViewCell::encodeWithCoder(foundation::Coder& coder) const {
+    View::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "UITableViewCell");
+}
+
 const std::shared_ptr<View>& TableViewCell::contentView() {
     if (!contentView_) {
         contentView_ = View::create(Rect({}, bounds().size));

@@ -35,6 +35,8 @@ class TableViewCell : public View {
 
     void layoutSubviews() override;
 
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
 
   protected:

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/ClassRegistry.h"
+#include "foundation/Coder.h"
 #include "mapkit/MapView.h"
 #include "mapkit/RegisterClasses.h"
 #include "support/TemporaryDirectory.h"
@@ -42,6 +43,12 @@ TEST_F(MapViewTest, TheMapTypeIsSetByKeyWithThePlatformsNumbers) {
         map->setValueForKey("mapType", invalid);
         EXPECT_EQ(map->mapType(), MapType::mutedStandard) << invalid << " is ignored";
     }
+
+    foundation::Coder coder;
+    map->encodeWithCoder(coder);
+    auto copy = uikit::View::makeWithCoder<MapView>(coder);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->mapType(), MapType::mutedStandard) << "the archive keeps the map type";
 }
 
 TEST_F(MapViewTest, AStoryboardMakesTheMapWithItsType) {

@@ -170,4 +170,34 @@ TEST_F(RegisterClassesTest, CodersMakeViewsThroughTheirInitialisers) {
     EXPECT_EQ(controller->title(), "Menu");
 }
 
+TEST_F(RegisterClassesTest, TablesCollectionsAndCellsComeBackFromTheirArchivesWithTheirKeys) {
+    struct Case {
+        const char* className;
+        const char* key;
+        Value value;
+    };
+    const Case cases[] = {
+        {"UITableView", "rowHeight", 353.0},
+        {"UITableViewCell", "reuseIdentifier", std::string("Row")},
+        {"UITableViewCell", "selectionStyle", 0.0},
+        {"UICollectionView", "itemSize", coregraphics::Size{165, 80}},
+        {"UICollectionView", "minimumInteritemSpacing", 5.0},
+        {"UICollectionView", "sectionInset", coregraphics::EdgeInsets{1, 2, 3, 4}},
+        {"UICollectionView", "scrollDirection", 1.0},
+        {"UICollectionViewCell", "reuseIdentifier", std::string("Item")},
+    };
+    auto& registry = ClassRegistry::shared();
+    for (const Case& c : cases) {
+        auto view = std::dynamic_pointer_cast<View>(registry.instantiate(c.className));
+        ASSERT_NE(view, nullptr) << c.className;
+        ASSERT_TRUE(view->setValueForKey(c.key, c.value)) << c.className << " " << c.key;
+        Coder coder;
+        view->encodeWithCoder(coder);
+        auto copy = registry.find(c.className)->makeWithCoder(coder);
+        ASSERT_NE(copy, nullptr) << c.className;
+        EXPECT_EQ(copy->className(), c.className);
+        EXPECT_EQ(copy->valueForKey(c.key), c.value) << c.className << " " << c.key;
+    }
+}
+
 }  // namespace
