@@ -198,7 +198,8 @@ foundation::ClassInfo CollectionView::describeClass() {
                 view.layout_->setValueForKey(key, v);
             },
             [key](const CollectionView& view) {
-                return view.layout_->valueForKey(key).value_or(foundation::Value());
+                auto value = view.layout_->valueForKey(key);
+                return value ? *value : foundation::Value();
             });
     }
     return builder.build();
