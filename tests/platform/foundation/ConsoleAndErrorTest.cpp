@@ -23,8 +23,9 @@ TEST(ErrorTest, DescribesDomainCodeAndUserInformation) {
               "(TestDomain error 7.)\"");
     EXPECT_EQ(plain.userInfoDescription(), "{}");
 
-    foundation::Error timedOut("NSURLErrorDomain", -1001,
-                               {{foundation::Error::localizedDescriptionKey, "The request timed out."}});
+    foundation::Error timedOut(
+        "NSURLErrorDomain", -1001,
+        {{foundation::Error::localizedDescriptionKey, "The request timed out."}});
     EXPECT_EQ(timedOut.localizedDescription(), "The request timed out.");
     EXPECT_EQ(timedOut.description(),
               "Error Domain=NSURLErrorDomain Code=-1001 \"The request timed out.\" "

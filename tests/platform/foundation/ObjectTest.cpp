@@ -14,14 +14,14 @@ using foundation::ObjectRef;
 using foundation::Value;
 
 class Base : public Object {
-public:
+  public:
     double width = 0;
     int pressed = 0;
     void press() { ++pressed; }
 };
 
 class Target : public Base {
-public:
+  public:
     std::weak_ptr<Base> partner;
     std::shared_ptr<Base> lastSender;
     void tapped(std::shared_ptr<Base> sender) { lastSender = std::move(sender); }
@@ -44,7 +44,7 @@ void registerTestClasses() {
 }
 
 class ObjectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { registerTestClasses(); }
 };
 
