@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,16 +18,19 @@ namespace foundation {
 //       .action("loginButtonPressed:", &LoginVC::loginButtonPressed)
 //       .build();
 //
-// T is made with T::create() when it has one, so that objects needing a shared_ptr to
-// themselves during initialisation are set up properly.
+// T is made with T::create() when it has one of its own (returning a T), so that objects
+// needing a shared_ptr to themselves during initialisation are set up properly. A create()
+// inherited from a base class makes the base type, so it is not used.
 template <class T>
 class ClassBuilder {
-public:
+  public:
     ClassBuilder(std::string name, std::string superclassName) {
         info_.name = std::move(name);
         info_.superclassName = std::move(superclassName);
         info_.type = typeid(T);
-        if constexpr (requires { T::create(); }) {
+        if constexpr (requires {
+                          { T::create() } -> std::convertible_to<std::shared_ptr<T>>;
+                      }) {
             info_.make = [] { return ObjectRef(T::create()); };
         } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info_.make = [] { return ObjectRef(std::make_shared<T>()); };
@@ -82,7 +86,7 @@ public:
 
     ClassInfo build() { return std::move(info_); }
 
-private:
+  private:
     template <class M>
     struct FirstArg;
     template <class R, class C, class A>

@@ -14,7 +14,7 @@ namespace foundation {
 // Every class that is made by name (from a storyboard, a nib or the application entry).
 // Classes are registered explicitly at start-up, one visible list per library.
 class ClassRegistry {
-public:
+  public:
     static ClassRegistry& shared();
 
     // Registering a name again replaces the earlier entry.
@@ -26,8 +26,14 @@ public:
     bool isSubclass(std::string_view name, std::string_view ancestor) const;
     // A plain instance of the named class, or null when the name is unknown.
     ObjectRef instantiate(std::string_view name) const;
+    // The runtime name registered for class T; empty when T is not registered.
+    template <class T>
+    std::string nameOf() const {
+        const ClassInfo* info = find(std::type_index(typeid(T)));
+        return info == nullptr ? std::string() : info->name;
+    }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
     std::map<std::type_index, const ClassInfo*> byType_;

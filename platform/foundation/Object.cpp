@@ -26,7 +26,9 @@ auto findInChain(const Object& object, Pick pick) -> decltype(pick(*object.class
 
 }  // namespace
 
-const ClassInfo* Object::classInfo() const { return ClassRegistry::shared().find(typeid(*this)); }
+const ClassInfo* Object::classInfo() const {
+    return ClassRegistry::shared().find(typeid(*this));
+}
 
 std::string Object::className() const {
     if (const ClassInfo* info = classInfo()) {
@@ -65,6 +67,13 @@ std::optional<Value> Object::valueForKey(std::string_view key) const {
         return std::nullopt;
     }
     return property->get(*this);
+}
+
+bool Object::hasKey(std::string_view key) const {
+    return findInChain(*this, [&](const ClassInfo& info) -> const ClassInfo::Property* {
+               auto it = info.properties.find(key);
+               return it == info.properties.end() ? nullptr : &it->second;
+           }) != nullptr;
 }
 
 bool Object::setOutlet(std::string_view name, const ObjectRef& destination) {

@@ -15,7 +15,7 @@ namespace foundation {
 // (strong references) and are referred to weakly through weak_ptrs; they are made by
 // factories so that an initialiser can hand out references to itself.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -30,6 +30,8 @@ public:
     // Key-value coding over the class tables; false when no class in the chain has the key.
     bool setValueForKey(std::string_view key, const Value& value);
     std::optional<Value> valueForKey(std::string_view key) const;
+    // True when some class in the chain has the key-value property.
+    bool hasKey(std::string_view key) const;
     bool setOutlet(std::string_view name, const ObjectRef& destination);
     bool respondsToSelector(std::string_view selector) const;
     // Sends the action to this object; false when it does not respond to the selector.
@@ -49,7 +51,7 @@ public:
         return sharedAs<T>();
     }
 
-private:
+  private:
     std::map<const void*, Value> associated_;
 };
 

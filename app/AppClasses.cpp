@@ -1,0 +1,17 @@
+#include "AppClasses.h"
+
+#include "AppDelegate.h"
+#include "MainTabBar.h"
+#include "SceneDelegate.h"
+#include "ViewController.h"
+#include "foundation/ClassRegistry.h"
+#include "uikit/RegisterClasses.h"
+
+void registerAppClasses() {
+    uikit::registerClasses();
+    auto& registry = foundation::ClassRegistry::shared();
+    registry.registerClass(AppDelegate::describeClass());
+    registry.registerClass(SceneDelegate::describeClass());
+    registry.registerClass(MainTabBar::describeClass());
+    registry.registerClass(ViewController::describeClass());
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers every class the app's storyboards, nibs and entry make by name: the platform's
+// first, then the app's own.
+void registerAppClasses();

@@ -1,0 +1,11 @@
+#include "ViewController.h"
+
+#include "foundation/ClassBuilder.h"
+
+void ViewController::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+}
+
+foundation::ClassInfo ViewController::describeClass() {
+    return foundation::ClassBuilder<ViewController>("ViewController", "UIViewController").build();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ClassInfo.h"
+#include "uikit/ViewController.h"
+
+// A plain screen that a storyboard scene may use.
+class ViewController : public uikit::ViewController {
+  public:
+    void viewDidLoad() override;
+
+    static foundation::ClassInfo describeClass();
+};

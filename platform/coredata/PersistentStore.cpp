@@ -1,0 +1,134 @@
+#include "coredata/PersistentStore.h"
+
+#include <sqlite3.h>
+
+#include "coredata/CocoaError.h"
+
+namespace coredata {
+
+namespace {
+
+// How long a write waits for another connection to release the file.
+constexpr int busyTimeoutMilliseconds = 500;
+
+// A prepared statement, finalized when it goes.
+class Statement {
+  public:
+    Statement(sqlite3* database, const char* sql)
+        : result_(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr)) {}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int result() const { return result_; }
+    sqlite3_stmt* get() const { return statement_; }
+
+  private:
+    sqlite3_stmt* statement_ = nullptr;
+    int result_;
+};
+
+}  // namespace
+
+PersistentStore::PersistentStore(StoreDescription description, sqlite3* database)
+    : description_(std::move(description)), database_(database) {}
+
+PersistentStore::~PersistentStore() {
+    sqlite3_close_v2(database_);
+}
+
+std::shared_ptr<PersistentStore> PersistentStore::open(const StoreDescription& description,
+                                                       const ManagedObjectModel& model,
+                                                       std::optional<foundation::Error>& error) {
+    sqlite3* database = nullptr;
+    int result = sqlite3_open_v2(description.path().c_str(), &database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The store owns the connection from here on, even a failed one, so that it is closed.
+    std::shared_ptr<PersistentStore> store(new PersistentStore(description, database));
+    std::optional<Failure> failure;
+    if (result != SQLITE_OK) {
+        failure = store->lastFailure(result);
+    } else {
+        sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        // SQLite reads the file only now, so this is where a file that is no database shows.
+        failure = store->write({{storeTypeKey, "SQLite"},
+                                {modelNameKey, model.name()},
+                                {modelVersionHashKey, model.versionHash()}});
+    }
+    if (failure) {
+        bool corrupt = failure->result == SQLITE_NOTADB || failure->result == SQLITE_CORRUPT;
+        error = store->errorFor(*failure, corrupt ? CocoaError::fileReadCorruptFileError
+                                                  : CocoaError::fileReadUnknownError);
+        return nullptr;
+    }
+    return store;
+}
+
+std::optional<foundation::Error> PersistentStore::save(const Metadata& changes) {
+    if (auto failure = write(changes)) {
+        return errorFor(*failure, CocoaError::persistentStoreSaveError);
+    }
+    return std::nullopt;
+}
+
+std::optional<PersistentStore::Failure> PersistentStore::write(const Metadata& entries) {
+    int result = sqlite3_exec(database_,
+                              "BEGIN IMMEDIATE;"
+                              "CREATE TABLE IF NOT EXISTS Z_STOREMETADATA ("
+                              "  Z_KEY TEXT PRIMARY KEY NOT NULL, Z_VALUE TEXT NOT NULL)",
+                              nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        Statement upsert(database_,
+                         "INSERT INTO Z_STOREMETADATA (Z_KEY, Z_VALUE) VALUES (?1, ?2) "
+                         "ON CONFLICT (Z_KEY) DO UPDATE SET Z_VALUE = excluded.Z_VALUE");
+        result = upsert.result();
+        for (auto entry = entries.begin(); result == SQLITE_OK && entry != entries.end(); ++entry) {
+            sqlite3_bind_text(upsert.get(), 1, entry->first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(upsert.get(), 2, entry->second.c_str(), -1, SQLITE_TRANSIENT);
+            result = sqlite3_step(upsert.get());
+            if (result == SQLITE_DONE) {
+                result = sqlite3_reset(upsert.get());
+            }
+        }
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) {
+        // Taken before the rollback, which would replace SQLite's message.
+        Failure failure = lastFailure(result);
+        if (sqlite3_get_autocommit(database_) == 0) {
+            sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return failure;
+    }
+    return readMetadata();
+}
+
+std::optional<PersistentStore::Failure> PersistentStore::readMetadata() {
+    Statement select(database_, "SELECT Z_KEY, Z_VALUE FROM Z_STOREMETADATA");
+    int result = select.result();
+    Metadata metadata;
+    while (result == SQLITE_OK && (result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        metadata[reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        result = SQLITE_OK;
+    }
+    if (result != SQLITE_DONE) {
+        return lastFailure(result);
+    }
+    metadata_ = std::move(metadata);
+    return std::nullopt;
+}
+
+PersistentStore::Failure PersistentStore::lastFailure(int result) const {
+    // Without a connection SQLite can only name the result code.
+    return {result, database_ != nullptr ? sqlite3_errmsg(database_) : sqlite3_errstr(result)};
+}
+
+foundation::Error PersistentStore::errorFor(const Failure& failure, long code) const {
+    return CocoaError::file(code, description_.path(), failure.message,
+                            {{CocoaError::sqliteErrorKey, std::to_string(failure.result)}});
+}
+
+}  // namespace coredata

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace foundation {
+
+// Where the app finds its resources and keeps its data, as the device gives an app its
+// bundle and its container.
+class FileLocations {
+  public:
+    // The folder holding the running executable; its "resources" folder is the bundle's.
+    static std::filesystem::path executableDirectory();
+    // The app's data directory: set by a test or launcher, else $XDG_DATA_HOME/fenwo, else
+    // ~/.local/share/fenwo. Created on first use.
+    static std::filesystem::path dataDirectory();
+    // Points the data directory elsewhere (tests give each case its own); empty restores
+    // the default.
+    static void setDataDirectory(const std::filesystem::path& directory);
+};
+
+}  // namespace foundation

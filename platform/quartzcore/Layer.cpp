@@ -1,0 +1,216 @@
+#include "quartzcore/Layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "quartzcore/Transaction.h"
+
+namespace quartzcore {
+
+namespace {
+
+bool isFinite(const coregraphics::Point& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool isFinite(const coregraphics::Rect& r) {
+    return isFinite(r.origin) && std::isfinite(r.size.width) && std::isfinite(r.size.height);
+}
+
+}  // namespace
+
+std::shared_ptr<Layer> Layer::create() {
+    return std::make_shared<Layer>();
+}
+
+Layer::Rect Layer::frame() const {
+    return Rect(position_.x - anchorPoint_.x * bounds_.size.width,
+                position_.y - anchorPoint_.y * bounds_.size.height, bounds_.size.width,
+                bounds_.size.height);
+}
+
+void Layer::setFrame(const Rect& frame) {
+    if (!isFinite(frame)) {
+        return;
+    }
+    setPosition({frame.origin.x + anchorPoint_.x * frame.size.width,
+                 frame.origin.y + anchorPoint_.y * frame.size.height});
+    setBounds(Rect(bounds_.origin, frame.size));
+}
+
+void Layer::setBounds(const Rect& bounds) {
+    if (!isFinite(bounds)) {
+        return;
+    }
+    willChangeAnimatable("bounds");
+    if (bounds.size != bounds_.size) {
+        needsLayout_ = true;
+    }
+    bounds_ = bounds;
+}
+
+void Layer::setPosition(const Point& position) {
+    if (!isFinite(position)) {
+        return;
+    }
+    willChangeAnimatable("position");
+    position_ = position;
+}
+
+void Layer::setAnchorPoint(const Point& anchorPoint) {
+    if (!isFinite(anchorPoint)) {
+        return;
+    }
+    willChangeAnimatable("anchorPoint");
+    anchorPoint_ = anchorPoint;
+}
+
+void Layer::setBackgroundColor(const std::optional<Color>& color) {
+    willChangeAnimatable("backgroundColor");
+    backgroundColor_ = color;
+}
+
+void Layer::setCornerRadius(CGFloat radius) {
+    willChangeAnimatable("cornerRadius");
+    cornerRadius_ = radius;
+}
+
+void Layer::setMasksToBounds(bool masks) {
+    willChangeAnimatable("masksToBounds");
+    masksToBounds_ = masks;
+}
+
+void Layer::setBorderColor(const std::optional<Color>& color) {
+    willChangeAnimatable("borderColor");
+    borderColor_ = color;
+}
+
+void Layer::setBorderWidth(CGFloat width) {
+    willChangeAnimatable("borderWidth");
+    borderWidth_ = width;
+}
+
+void Layer::setShadowColor(const std::optional<Color>& color) {
+    willChangeAnimatable("shadowColor");
+    shadowColor_ = color;
+}
+
+void Layer::setShadowOffset(const Size& offset) {
+    willChangeAnimatable("shadowOffset");
+    shadowOffset_ = offset;
+}
+
+void Layer::setShadowOpacity(float opacity) {
+    willChangeAnimatable("shadowOpacity");
+    shadowOpacity_ = opacity;
+}
+
+void Layer::setShadowRadius(CGFloat radius) {
+    willChangeAnimatable("shadowRadius");
+    shadowRadius_ = radius;
+}
+
+void Layer::setOpacity(float opacity) {
+    willChangeAnimatable("opacity");
+    opacity_ = opacity;
+}
+
+void Layer::setHidden(bool hidden) {
+    willChangeAnimatable("hidden");
+    hidden_ = hidden;
+}
+
+void Layer::setContents(foundation::ObjectRef contents) {
+    willChangeAnimatable("contents");
+    contents_ = std::move(contents);
+}
+
+void Layer::setName(std::string name) {
+    name_ = std::move(name);
+}
+
+bool Layer::isAncestorOrSelf(const Layer* layer) const {
+    for (const Layer* l = this; l != nullptr; l = l->superlayer_.lock().get()) {
+        if (l == layer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Layer::addSublayer(const LayerRef& layer) {
+    insertSublayer(layer, sublayers_.size());
+}
+
+void Layer::insertSublayer(const LayerRef& layer, std::size_t index) {
+    if (!layer || isAncestorOrSelf(layer.get())) {
+        return;
+    }
+    LayerRef keep = layer;  // the old superlayer may hold the only strong reference
+    if (layer->superlayer().get() == this) {
+        auto it = std::find(sublayers_.begin(), sublayers_.end(), layer);
+        if (static_cast<std::size_t>(it - sublayers_.begin()) < index) {
+            --index;
+        }
+    }
+    layer->detachFromSuperlayer();
+    index = std::min(index, sublayers_.size());
+    sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
+    layer->superlayer_ = sharedAs<Layer>();
+}
+
+void Layer::removeFromSuperlayer() {
+    LayerRef self = sharedAs<Layer>();  // removal may drop the last strong reference
+    detachFromSuperlayer();
+}
+
+void Layer::detachFromSuperlayer() {
+    if (auto parent = superlayer_.lock()) {
+        std::erase_if(parent->sublayers_, [this](const LayerRef& l) { return l.get() == this; });
+    }
+    superlayer_.reset();
+}
+
+void Layer::setDelegate(std::weak_ptr<LayerDelegate> delegate) {
+    delegate_ = std::move(delegate);
+}
+
+void Layer::layoutIfNeeded() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSublayers();
+    }
+    // Layout may change the list; walk a copy.
+    std::vector<LayerRef> sublayers = sublayers_;
+    for (const LayerRef& sublayer : sublayers) {
+        sublayer->layoutIfNeeded();
+    }
+}
+
+void Layer::layoutSublayers() {
+    if (auto d = delegate()) {
+        d->layoutSublayersOfLayer(*this);
+    }
+}
+
+bool Layer::hasAnimationForKey(std::string_view key) const {
+    return std::find(animationKeys_.begin(), animationKeys_.end(), key) != animationKeys_.end();
+}
+
+void Layer::removeAnimationForKey(std::string_view key) {
+    std::erase_if(animationKeys_, [key](const std::string& k) { return k == key; });
+}
+
+void Layer::willChangeAnimatable(std::string_view key) {
+    if (Transaction::disableActions()) {
+        return;
+    }
+    if (auto d = delegate(); d && d->actionForLayer(*this, key) == LayerAction::none) {
+        return;
+    }
+    // A new animation for a key replaces the one already running for it.
+    removeAnimationForKey(key);
+    animationKeys_.emplace_back(key);
+}
+
+}  // namespace quartzcore

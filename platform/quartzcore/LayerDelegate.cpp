@@ -1,0 +1,11 @@
+#include "quartzcore/LayerDelegate.h"
+
+namespace quartzcore {
+
+void LayerDelegate::layoutSublayersOfLayer(Layer&) {}
+
+LayerAction LayerDelegate::actionForLayer(const Layer&, std::string_view) {
+    return LayerAction::implicitAnimation;
+}
+
+}  // namespace quartzcore

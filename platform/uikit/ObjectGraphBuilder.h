@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "foundation/Object.h"
+#include "foundation/Value.h"
+
+namespace uikit {
+
+class Storyboard;
+class ViewController;
+
+// Makes the objects that one storyboard scene or one nib describes, then connects them:
+// outlets, actions, segues, relationships and runtime attributes, and finally wakes every
+// object from the nib. One builder makes one graph; the format is in
+// docs/storyboard-format.md.
+class ObjectGraphBuilder {
+  public:
+    // `storyboard` is the storyboard the scene belongs to (null for a nib); relationships
+    // and segues use it to make the scenes they point at.
+    explicit ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard);
+
+    // Makes the scene's controller and everything under it.
+    std::shared_ptr<ViewController> buildScene(const pugi::xml_node& scene);
+    // Makes the nib's top-level objects; "owner" in connections means the given owner.
+    std::vector<foundation::ObjectRef> buildNib(const pugi::xml_node& nib,
+                                                const foundation::ObjectRef& owner);
+
+    // A value written in the format's `type` and `value` attributes.
+    static foundation::Value parseValue(const pugi::xml_node& node);
+
+  private:
+    foundation::ObjectRef makeObject(const pugi::xml_node& node, const char* fallbackClass);
+    foundation::ObjectRef buildView(const pugi::xml_node& node);
+    std::shared_ptr<ViewController> buildController(const pugi::xml_node& node,
+                                                    const std::string& sceneId);
+    void collectConnections(const pugi::xml_node& node, const foundation::ObjectRef& owner);
+    void collectSegue(const pugi::xml_node& node, const foundation::ObjectRef& owner);
+    void relate(const foundation::ObjectRef& owner, const std::string& kind,
+                const std::shared_ptr<ViewController>& destination);
+    void connect();
+    foundation::ObjectRef lookup(const std::string& id) const;
+
+    std::shared_ptr<Storyboard> storyboard_;
+    std::shared_ptr<ViewController> sceneController_;
+    std::map<std::string, foundation::ObjectRef> objects_;
+    std::vector<foundation::ObjectRef> created_;
+    // Connections run once every object of the graph exists, in document order.
+    std::vector<std::function<void()>> pending_;
+    std::vector<std::function<void()>> runtimeAttributes_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "coregraphics/Geometry.h"
+
+namespace uikit {
+
+// The device's screen: 390 by 844 points at scale 3.
+class Screen {
+  public:
+    static const Screen& main();
+
+    coregraphics::Rect bounds() const { return coregraphics::Rect(0, 0, 390, 844); }
+    coregraphics::CGFloat scale() const { return 3; }
+};
+
+}  // namespace uikit

@@ -1,0 +1,244 @@
+#include "uikit/View.h"
+
+#include <algorithm>
+
+#include "foundation/ClassRegistry.h"
+#include "uikit/ViewController.h"
+#include "uikit/Window.h"
+
+namespace uikit {
+
+std::shared_ptr<View> View::create(const Rect& frame) {
+    return make<View>(frame);
+}
+
+void View::initWithFrame(const Rect& frame) {
+    setFrame(frame);
+}
+
+bool View::initWithCoder(const foundation::Coder& coder) {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find("UIView");
+    if (info == nullptr) {
+        return true;
+    }
+    for (const auto& [key, value] : coder.values()) {
+        auto property = info->properties.find(key);
+        if (property != info->properties.end() && property->second.set) {
+            property->second.set(*this, value);
+        }
+    }
+    return true;
+}
+
+const std::shared_ptr<quartzcore::Layer>& View::layer() const {
+    // The link needs a shared_ptr to this view, which exists only once construction is over.
+    if (!layerLinked_) {
+        if (auto self = std::const_pointer_cast<foundation::Object>(weak_from_this().lock())) {
+            layer_->setDelegate(std::dynamic_pointer_cast<quartzcore::LayerDelegate>(self));
+            layerLinked_ = true;
+        }
+    }
+    return layer_;
+}
+
+View::Rect View::frame() const {
+    return layer()->frame();
+}
+void View::setFrame(const Rect& frame) {
+    layer()->setFrame(frame);
+}
+View::Rect View::bounds() const {
+    return layer()->bounds();
+}
+void View::setBounds(const Rect& bounds) {
+    layer()->setBounds(bounds);
+}
+View::Point View::center() const {
+    return layer()->position();
+}
+void View::setCenter(const Point& center) {
+    layer()->setPosition(center);
+}
+
+std::shared_ptr<Window> View::window() const {
+    for (const View* view = this; view != nullptr; view = view->superview_.lock().get()) {
+        if (auto window = dynamic_cast<const Window*>(view)) {
+            return std::const_pointer_cast<Window>(
+                std::static_pointer_cast<const Window>(window->shared_from_this()));
+        }
+    }
+    return nullptr;
+}
+
+bool View::isDescendantOfView(const View& view) const {
+    for (const View* v = this; v != nullptr; v = v->superview_.lock().get()) {
+        if (v == &view) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubview(view, subviews_.size());
+}
+
+void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    if (!view || isDescendantOfView(*view)) {
+        return;
+    }
+    std::shared_ptr<View> keep = view;  // the old superview may hold the only strong reference
+    const std::shared_ptr<Window> oldWindow = view->window();
+    const bool sameSuperview = view->superview().get() == this;
+    if (sameSuperview) {
+        auto it = std::find(subviews_.begin(), subviews_.end(), view);
+        if (static_cast<std::size_t>(it - subviews_.begin()) < index) {
+            --index;
+        }
+        subviews_.erase(it);
+    } else if (auto old = view->superview()) {
+        std::erase(old->subviews_, view);
+    }
+    index = std::min(index, subviews_.size());
+
+    // The subview's layer goes just below the layer of the subview it is placed under, so
+    // that layers the view holds of its own keep their places.
+    const auto& sublayers = layer()->sublayers();
+    std::size_t layerIndex = sublayers.size();
+    if (index < subviews_.size()) {
+        auto above = std::find(sublayers.begin(), sublayers.end(), subviews_[index]->layer());
+        layerIndex = static_cast<std::size_t>(above - sublayers.begin());
+    }
+    layer()->insertSublayer(view->layer(), layerIndex);
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    view->superview_ = sharedAs<View>();
+
+    if (!sameSuperview) {
+        view->didMoveToSuperview();
+    }
+    if (view->window() != oldWindow) {
+        view->notifyDidMoveToWindow();
+    }
+}
+
+void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
+    if (view && view->superview().get() == this) {
+        addSubview(view);
+    }
+}
+
+void View::removeFromSuperview() {
+    auto parent = superview();
+    if (!parent) {
+        return;
+    }
+    std::shared_ptr<View> self = sharedAs<View>();  // removal may drop the last strong reference
+    const std::shared_ptr<Window> oldWindow = window();
+    std::erase(parent->subviews_, self);
+    layer()->removeFromSuperlayer();
+    superview_.reset();
+    didMoveToSuperview();
+    if (oldWindow) {
+        notifyDidMoveToWindow();
+    }
+}
+
+void View::notifyDidMoveToWindow() {
+    didMoveToWindow();
+    std::vector<std::shared_ptr<View>> subviews = subviews_;
+    for (const auto& subview : subviews) {
+        subview->notifyDidMoveToWindow();
+    }
+}
+
+std::shared_ptr<View> View::viewWithTag(int tag) {
+    if (tag_ == tag) {
+        return sharedAs<View>();
+    }
+    for (const auto& subview : subviews_) {
+        if (auto found = subview->viewWithTag(tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool View::isHidden() const {
+    return layer()->isHidden();
+}
+void View::setHidden(bool hidden) {
+    layer()->setHidden(hidden);
+}
+
+View::CGFloat View::alpha() const {
+    return alpha_;
+}
+
+void View::setAlpha(CGFloat alpha) {
+    alpha_ = alpha;
+    layer()->setOpacity(static_cast<float>(alpha));
+}
+
+std::optional<Color> View::backgroundColor() const {
+    const auto& color = layer()->backgroundColor();
+    return color ? std::optional<Color>(Color(*color)) : std::nullopt;
+}
+
+void View::setBackgroundColor(const std::optional<Color>& color) {
+    layer()->setBackgroundColor(color ? std::optional(color->cgColor()) : std::nullopt);
+}
+
+bool View::clipsToBounds() const {
+    return layer()->masksToBounds();
+}
+void View::setClipsToBounds(bool clips) {
+    layer()->setMasksToBounds(clips);
+}
+
+void View::setAccessibilityIdentifier(std::string identifier) {
+    accessibilityIdentifier_ = std::move(identifier);
+}
+
+void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    translatesAutoresizingMask_ = translates;
+}
+
+void View::setNeedsLayout() {
+    layer()->setNeedsLayout();
+}
+void View::layoutIfNeeded() {
+    layer()->layoutIfNeeded();
+}
+void View::layoutSubviews() {}
+
+coregraphics::Size View::intrinsicContentSize() const {
+    return {noIntrinsicMetric, noIntrinsicMetric};
+}
+
+coregraphics::EdgeInsets View::alignmentRectInsets() const { return {}; }
+void View::awakeFromNib() {}
+void View::didMoveToSuperview() {}
+void View::didMoveToWindow() {}
+
+void View::setViewController(const std::shared_ptr<ViewController>& controller) {
+    viewController_ = controller;
+}
+
+std::shared_ptr<Responder> View::nextResponder() const {
+    if (auto controller = viewController()) {
+        return std::static_pointer_cast<Responder>(controller);
+    }
+    return superview();
+}
+
+void View::layoutSublayersOfLayer(quartzcore::Layer& layer) {
+    if (&layer == layer_.get()) {
+        layoutSubviews();
+    }
+}
+
+quartzcore::LayerAction View::actionForLayer(const quartzcore::Layer&, std::string_view) {
+    return quartzcore::LayerAction::none;
+}
+
+}  // namespace uikit

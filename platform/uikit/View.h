@@ -1,0 +1,160 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coregraphics/Geometry.h"
+#include "foundation/Coder.h"
+#include "quartzcore/Layer.h"
+#include "quartzcore/LayerDelegate.h"
+#include "uikit/Color.h"
+#include "uikit/Responder.h"
+
+namespace uikit {
+
+class ViewController;
+class Window;
+
+// How a view lays out its content when its size changes (values as the platform numbers them).
+enum class ContentMode {
+    scaleToFill = 0,
+    scaleAspectFit = 1,
+    scaleAspectFill = 2,
+    redraw = 3,
+    center = 4,
+    top = 5,
+    bottom = 6,
+    left = 7,
+    right = 8,
+    topLeft = 9,
+    topRight = 10,
+    bottomLeft = 11,
+    bottomRight = 12,
+};
+
+// A rectangle on screen, backed by a layer whose delegate it is: frame, bounds, centre,
+// hidden, alpha, background colour and clipping live in the layer, and changes to the backing
+// layer never animate implicitly. A view owns its subviews; superview is weak.
+//
+// Make views with create() or make<T>(); a subclass that builds content in its initialiser
+// overrides initWithFrame / initWithCoder and gives itself a `static std::shared_ptr<Sub>
+// create()` that calls make<Sub>().
+class View : public Responder, public quartzcore::LayerDelegate {
+  public:
+    using CGFloat = coregraphics::CGFloat;
+    using Point = coregraphics::Point;
+    using Rect = coregraphics::Rect;
+
+    View() = default;
+
+    static std::shared_ptr<View> create(const Rect& frame = {});
+    template <class T>
+    static std::shared_ptr<T> make(const Rect& frame = {}) {
+        auto view = std::make_shared<T>();
+        static_cast<View&>(*view).initWithFrame(frame);
+        return view;
+    }
+    // The storyboard's way in: null when the initialiser refuses the archive.
+    template <class T>
+    static std::shared_ptr<T> makeWithCoder(const foundation::Coder& coder) {
+        auto view = std::make_shared<T>();
+        return static_cast<View&>(*view).initWithCoder(coder) ? view : nullptr;
+    }
+
+    const std::shared_ptr<quartzcore::Layer>& layer() const;
+
+    Rect frame() const;
+    void setFrame(const Rect& frame);
+    Rect bounds() const;
+    void setBounds(const Rect& bounds);
+    Point center() const;
+    void setCenter(const Point& center);
+
+    // The tree. Adding a view takes it from its old superview first; adding a view to itself
+    // or to one of its own subviews is refused, as it would make a cycle.
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    // The window at the top of this view's tree, if any.
+    std::shared_ptr<Window> window() const;
+    void addSubview(const std::shared_ptr<View>& view);
+    // An index past the end adds the view on top.
+    void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
+    void bringSubviewToFront(const std::shared_ptr<View>& view);
+    void removeFromSuperview();
+    bool isDescendantOfView(const View& view) const;
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    // This view or the first of its descendants (depth first, in subview order) with the tag.
+    std::shared_ptr<View> viewWithTag(int tag);
+
+    bool isHidden() const;
+    void setHidden(bool hidden);
+    CGFloat alpha() const;
+    void setAlpha(CGFloat alpha);
+    std::optional<Color> backgroundColor() const;
+    virtual void setBackgroundColor(const std::optional<Color>& color);
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    bool clipsToBounds() const;
+    void setClipsToBounds(bool clips);
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier);
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+
+    // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded lays out this view and
+    // its subviews that need it, calling layoutSubviews.
+    void setNeedsLayout();
+    void layoutIfNeeded();
+    virtual void layoutSubviews();
+
+    // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    virtual coregraphics::Size intrinsicContentSize() const;
+    // How far the view's drawn frame reaches beyond the rect that layout aligns.
+    virtual coregraphics::EdgeInsets alignmentRectInsets() const;
+
+    // Called once the storyboard has set the view's properties and outlets.
+    virtual void awakeFromNib();
+    virtual void didMoveToSuperview();
+    virtual void didMoveToWindow();
+
+    // The controller whose root view this is (set by the controller).
+    std::shared_ptr<ViewController> viewController() const { return viewController_.lock(); }
+    void setViewController(const std::shared_ptr<ViewController>& controller);
+    std::shared_ptr<Responder> nextResponder() const override;
+
+    // LayerDelegate: the backing layer's layout runs layoutSubviews; its changes apply at once.
+    void layoutSublayersOfLayer(quartzcore::Layer& layer) override;
+    quartzcore::LayerAction actionForLayer(const quartzcore::Layer& layer,
+                                           std::string_view key) override;
+
+  protected:
+    // The initialisers; an override calls the base first. initWithCoder applies the coder's
+    // values for the keys registered for "UIView" (see registerClasses), and an override returns
+    // false to yield no view.
+    virtual void initWithFrame(const Rect& frame);
+    virtual bool initWithCoder(const foundation::Coder& coder);
+
+  private:
+    void notifyDidMoveToWindow();
+
+    std::shared_ptr<quartzcore::Layer> layer_ = quartzcore::Layer::create();
+    mutable bool layerLinked_ = false;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::weak_ptr<View> superview_;
+    std::weak_ptr<ViewController> viewController_;
+    CGFloat alpha_ = 1;
+    int tag_ = 0;
+    bool userInteractionEnabled_ = true;
+    ContentMode contentMode_ = ContentMode::scaleToFill;
+    std::string accessibilityIdentifier_;
+    bool translatesAutoresizingMask_ = true;
+};
+
+}  // namespace uikit

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "AppClasses.h"
+#include "AppDelegate.h"
+#include "MainTabBar.h"
+#include "SceneDelegate.h"
+#include "foundation/Console.h"
+#include "foundation/FileLocations.h"
+#include "support/TemporaryDirectory.h"
+#include "uikit/Application.h"
+#include "uikit/NavigationController.h"
+#include "uikit/Storyboard.h"
+#include "uikit/Window.h"
+
+namespace {
+
+using foundation::FileLocations;
+
+class AppLifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registerAppClasses();
+        FileLocations::setDataDirectory(data.path());
+        application = uikit::Application::launch("", "AppDelegate");
+        scene = application->connectedScenes().front();
+    }
+    void TearDown() override { FileLocations::setDataDirectory({}); }
+
+    std::shared_ptr<AppDelegate> appDelegate() const {
+        return std::dynamic_pointer_cast<AppDelegate>(application->delegateObject());
+    }
+    std::filesystem::path storeFile() const { return data.path() / "FenwoIos.sqlite"; }
+
+    testsupport::TemporaryDirectory data;
+    std::shared_ptr<uikit::Application> application;
+    std::shared_ptr<uikit::WindowScene> scene;
+};
+
+TEST_F(AppLifecycleTest, LaunchShowsTheSignInScreenInsideANavigationController) {
+    auto sceneDelegate = std::dynamic_pointer_cast<SceneDelegate>(scene->delegateObject());
+    ASSERT_NE(sceneDelegate, nullptr);
+    auto window = sceneDelegate->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isKeyWindow());
+    auto navigation =
+        std::dynamic_pointer_cast<uikit::NavigationController>(window->rootViewController());
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier(), "login.view");
+    EXPECT_EQ(scene->activationState(), uikit::WindowScene::ActivationState::foregroundActive);
+}
+
+TEST_F(AppLifecycleTest, TheSceneIsConnectedWithTheDefaultConfiguration) {
+    auto configuration = scene->session()->configuration();
+    EXPECT_EQ(configuration->name(), "Default Configuration");
+    EXPECT_EQ(configuration->role(), uikit::windowApplicationSessionRole);
+    EXPECT_EQ(configuration->delegateClassName(), "SceneDelegate");
+    EXPECT_EQ(configuration->storyboardName(), "Main");
+
+    auto other = uikit::SceneSession::create("CustomRole");
+    auto answered = appDelegate()->configurationForConnecting(*application, other);
+    EXPECT_EQ(answered->name(), "Default Configuration");
+    EXPECT_EQ(answered->role(), "CustomRole");
+}
+
+TEST_F(AppLifecycleTest, TheStoreIsMadeOnTheFirstEntryIntoTheBackgroundAndThenReused) {
+    // Launch touches no stored value: nothing is written to the data directory.
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+
+    scene->enterBackground();
+    EXPECT_TRUE(std::filesystem::exists(storeFile()));
+    auto container = appDelegate()->persistentContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->name(), "FenwoIos");
+    EXPECT_FALSE(container->viewContext()->hasChanges());
+
+    scene->activate();
+    scene->enterBackground();
+    EXPECT_EQ(appDelegate()->persistentContainer(), container);
+}
+
+TEST_F(AppLifecycleTest, ChangesAreSavedOnlyWhenThereAreSome) {
+    scene->enterBackground();
+    auto context = appDelegate()->persistentContainer()->viewContext();
+    auto written = std::filesystem::last_write_time(storeFile());
+
+    scene->activate();
+    scene->enterBackground();
+    EXPECT_EQ(std::filesystem::last_write_time(storeFile()), written);
+
+    context->recordChange("lastBackground", "now");
+    scene->activate();
+    scene->enterBackground();
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST_F(AppLifecycleTest, AnUnloadableStoreIsReportedAndTriedAgainLater) {
+    std::filesystem::create_directory(storeFile());  // a store that cannot be opened
+    {
+        foundation::Console::Capture capture;
+        scene->enterBackground();
+        auto lines = capture.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("Unresolved error Error Domain=NSCocoaErrorDomain", 0), 0u)
+            << lines[0];
+        EXPECT_NE(lines[0].find(", {"), std::string::npos);
+    }
+    EXPECT_EQ(appDelegate()->persistentContainer(), nullptr);
+
+    std::filesystem::remove(storeFile());
+    scene->activate();
+    scene->enterBackground();
+    EXPECT_NE(appDelegate()->persistentContainer(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(storeFile()));
+}
+
+TEST_F(AppLifecycleTest, ADelegateThatIsNotTheAppDelegateMakesBackgroundEntryDoNothing) {
+    application->setDelegate(std::make_shared<foundation::Object>());
+    scene->enterBackground();
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST_F(AppLifecycleTest, TheMainTabBarOpensOnItsThirdTabWithLightStatusBar) {
+    auto controller = uikit::Storyboard::named("Main")->instantiateViewController("MainTabBar");
+    auto tabBar = std::dynamic_pointer_cast<MainTabBar>(controller);
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_GE(tabBar->viewControllers().size(), 3u);
+    tabBar->view();
+    EXPECT_EQ(tabBar->selectedIndex(), 2u);
+    EXPECT_EQ(tabBar->selectedViewController(), tabBar->viewControllers()[2]);
+    EXPECT_EQ(tabBar->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
+}
+
+TEST_F(AppLifecycleTest, EveryNamedSceneOfMainIsThere) {
+    auto storyboard = uikit::Storyboard::named("Main");
+    for (const char* identifier :
+         {"LoginVC", "MainTabBar", "SendEmailVC", "BottomSheetViewController"}) {
+        EXPECT_NO_THROW(storyboard->instantiateViewController(identifier)->view()) << identifier;
+    }
+}
+
+// The real executable, interrupted as a person would with Ctrl-C, ends through the scene's
+// background event: the store exists afterwards and the exit status is 0.
+TEST(AppProcessTest, AnInterruptEndsTheAppThroughTheBackgroundEvent) {
+    testsupport::TemporaryDirectory data;
+    auto executable = FileLocations::executableDirectory() / "fenwo";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the app has taken over SIGINT (it blocks it for its signal thread).
+    auto blocksInterrupt = [pid] {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("SigBlk:", 0) == 0) {
+                return (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) != 0;
+            }
+        }
+        return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!blocksInterrupt() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(blocksInterrupt());
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "fenwo" / "FenwoIos.sqlite"));
+}
+
+}  // namespace
