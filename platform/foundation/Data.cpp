@@ -1,11 +1,11 @@
 #include "foundation/Data.h"
 
-#include "foundation/UTF8.h"
+#include "foundation/String.h"
 
 namespace foundation {
 
 std::optional<std::string> Data::utf8String() const {
-    if (!UTF8::isValid(bytes_)) {
+    if (!String::isValidUTF8(bytes_)) {
         return std::nullopt;
     }
     return bytes_;

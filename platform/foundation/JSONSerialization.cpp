@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/Error.h"
-#include "foundation/UTF8.h"
+#include "foundation/String.h"
 
 namespace foundation {
 
@@ -109,7 +109,7 @@ class Writer {
     }
 
     void writeString(const std::string& text) {
-        if (!UTF8::isValid(text)) {
+        if (!String::isValidUTF8(text)) {
             throw writeError("Invalid string (not UTF-8) in JSON write");
         }
         out_ += '"';

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "foundation/Error.h"
+#include "foundation/FileLocations.h"
 #include "foundation/JSONSerialization.h"
 
 namespace foundation {
@@ -66,17 +66,8 @@ bool canStore(const JSONValue& value) {
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults(defaultDirectory());
+    static UserDefaults defaults(FileLocations::dataDirectory());
     return defaults;
-}
-
-std::filesystem::path UserDefaults::defaultDirectory() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && *dataHome == '/') {
-        return std::filesystem::path(dataHome) / "fenwo";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "fenwo";
 }
 
 UserDefaults::UserDefaults(std::filesystem::path directory)

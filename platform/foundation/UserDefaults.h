@@ -17,10 +17,9 @@ class UserDefaults {
   public:
     static constexpr const char* fileName = "UserDefaults.json";
 
-    // The app's defaults, first read from the file in defaultDirectory().
+    // The app's defaults, first read from the file in the app's data directory
+    // (FileLocations::dataDirectory()).
     static UserDefaults& standard();
-    // $XDG_DATA_HOME/fenwo, or ~/.local/share/fenwo without it.
-    static std::filesystem::path defaultDirectory();
 
     // Defaults kept in the directory's file; reads what the file holds.
     explicit UserDefaults(std::filesystem::path directory);
