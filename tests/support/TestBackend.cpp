@@ -41,8 +41,18 @@ TestBackend::TestBackend(Certificate certificate)
     if (port_ <= 0) {
         throw std::runtime_error("cannot bind the test backend");
     }
-    // Connections queue on the bound socket until the server thread accepts them.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // The server ignores a stop that comes before its loop runs, so the backend is not
+    // handed out (nor destroyed) until then.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            server_->stop();
+            thread_.join();
+            throw std::runtime_error("the test backend did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     auto& environment = foundation::NetworkEnvironment::shared();
     environment.mapHost(host, httpsPort, "127.0.0.1", port_);
