@@ -5,6 +5,7 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "shared_ui/GradientSlider.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
@@ -14,4 +15,5 @@ void registerAppClasses() {
     registry.registerClass(SceneDelegate::describeClass());
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
+    registry.registerClass(GradientSlider::describeClass());
 }

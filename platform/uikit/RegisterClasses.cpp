@@ -23,21 +23,8 @@ namespace {
 using foundation::ClassBuilder;
 using foundation::Value;
 
-// Storyboards carry numbers as doubles and flags as bools or numbers.
-std::optional<double> number(const Value& v) {
-    if (auto d = std::get_if<double>(&v)) {
-        return *d;
-    }
-    if (auto b = std::get_if<bool>(&v)) {
-        return *b ? 1.0 : 0.0;
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> flag(const Value& v) {
-    auto n = number(v);
-    return n ? std::optional<bool>(*n != 0) : std::nullopt;
-}
+using foundation::flagValue;
+using foundation::numberValue;
 
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
@@ -45,7 +32,7 @@ ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
     return builder.property(
         key,
         [set](T& object, const Value& v) {
-            if (auto b = flag(v)) {
+            if (auto b = flagValue(v)) {
                 (object.*set)(*b);
             }
         },
@@ -95,7 +82,7 @@ void registerView() {
         .property(
             "tag",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setTag(static_cast<int>(*n));
                 }
             },
@@ -103,7 +90,7 @@ void registerView() {
         .property(
             "alpha",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setAlpha(*n);
                 }
             },
@@ -111,7 +98,7 @@ void registerView() {
         .property(
             "contentMode",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setContentMode(static_cast<ContentMode>(static_cast<int>(*n)));
                 }
             },
@@ -153,7 +140,7 @@ void registerViewController() {
             .property(
                 "modalPresentationStyle",
                 [](ViewController& controller, const Value& v) {
-                    if (auto n = number(v)) {
+                    if (auto n = numberValue(v)) {
                         controller.setModalPresentationStyle(
                             static_cast<ModalPresentationStyle>(static_cast<int>(*n)));
                     }
@@ -195,7 +182,7 @@ void registerClasses() {
             .property(
                 "selectedIndex",
                 [](TabBarController& controller, const Value& v) {
-                    if (auto n = number(v); n && *n >= 0) {
+                    if (auto n = numberValue(v); n && *n >= 0) {
                         controller.setSelectedIndex(static_cast<std::size_t>(*n));
                     }
                 },
