@@ -5,12 +5,16 @@
 
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
+#include "uikit/ActivityIndicatorView.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TextField.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 #include "uikit/Window.h"
@@ -22,21 +26,8 @@ namespace {
 using foundation::ClassBuilder;
 using foundation::Value;
 
-// Storyboards carry numbers as doubles and flags as bools or numbers.
-std::optional<double> number(const Value& v) {
-    if (auto d = std::get_if<double>(&v)) {
-        return *d;
-    }
-    if (auto b = std::get_if<bool>(&v)) {
-        return *b ? 1.0 : 0.0;
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> flag(const Value& v) {
-    auto n = number(v);
-    return n ? std::optional<bool>(*n != 0) : std::nullopt;
-}
+using foundation::flag;
+using foundation::number;
 
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
@@ -176,6 +167,10 @@ void registerClasses() {
             .build());
     registry.registerClass(Control::describeClass());
     registry.registerClass(Button::describeClass());
+    registry.registerClass(Label::describeClass());
+    registry.registerClass(TextField::describeClass());
+    registry.registerClass(ImageView::describeClass());
+    registry.registerClass(ActivityIndicatorView::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
