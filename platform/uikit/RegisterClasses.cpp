@@ -6,6 +6,7 @@
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
 #include "uikit/ActivityIndicatorView.h"
+#include "uikit/AlertController.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
@@ -173,6 +174,8 @@ void registerClasses() {
     registry.registerClass(ActivityIndicatorView::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
+    registry.registerClass(
+        ClassBuilder<AlertController>("UIAlertController", "UIViewController").build());
     registry.registerClass(
         ClassBuilder<NavigationController>("UINavigationController", "UIViewController")
             .withCoder([](foundation::Coder& c) {

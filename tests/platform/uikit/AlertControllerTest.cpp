@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "uikit/AlertController.h"
+#include "uikit/RegisterClasses.h"
+
+namespace {
+
+using uikit::AlertAction;
+using uikit::AlertController;
+
+class AlertControllerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { uikit::registerClasses(); }
+    std::shared_ptr<uikit::ViewController> screen = uikit::ViewController::create();
+};
+
+TEST_F(AlertControllerTest, ChoosingAnActionDismissesTheAlertThenRunsItsHandler) {
+    auto alert = AlertController::create("Success", "User Successfully login",
+                                         AlertController::Style::alert);
+    bool presentedDuringHandler = true;
+    alert->addAction(AlertAction::create("cancell", AlertAction::Style::defaultStyle));
+    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle, [&](AlertAction&) {
+        presentedDuringHandler = screen->presentedViewController() != nullptr;
+    }));
+    screen->present(alert, true, nullptr);
+    auto shown = std::dynamic_pointer_cast<AlertController>(screen->presentedViewController());
+    ASSERT_EQ(shown, alert);
+    EXPECT_EQ(*shown->alertTitle(), "Success");
+    EXPECT_EQ(*shown->message(), "User Successfully login");
+    ASSERT_EQ(shown->actions().size(), 2u);
+    EXPECT_EQ(shown->actions()[0]->title(), "cancell");
+
+    EXPECT_TRUE(shown->chooseAction("OK"));
+    EXPECT_FALSE(presentedDuringHandler);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(AlertControllerTest, AnActionWithoutHandlerOnlyClosesTheAlert) {
+    auto alert =
+        AlertController::create("Error", "Invalid credentials", AlertController::Style::alert);
+    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle));
+    screen->present(alert, true, nullptr);
+    EXPECT_TRUE(alert->chooseAction("OK"));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(AlertControllerTest, ActionsThatCannotBeChosenAreRefused) {
+    auto sheet =
+        AlertController::create(std::nullopt, std::nullopt, AlertController::Style::actionSheet);
+    auto disabled = AlertAction::create("Done", AlertAction::Style::defaultStyle, [](AlertAction&) {
+        ADD_FAILURE() << "a disabled action ran";
+    });
+    disabled->setEnabled(false);
+    sheet->addAction(disabled);
+    sheet->addAction(AlertAction::create("Cancel", AlertAction::Style::cancel));
+    screen->present(sheet, true, nullptr);
+
+    EXPECT_FALSE(sheet->chooseAction(disabled));
+    EXPECT_FALSE(sheet->chooseAction("Missing"));
+    EXPECT_FALSE(sheet->chooseAction(AlertAction::create("Cancel", AlertAction::Style::cancel)));
+    EXPECT_EQ(screen->presentedViewController(), sheet);
+    EXPECT_EQ(sheet->actionTitled("Cancel")->style(), AlertAction::Style::cancel);
+}
+
+}  // namespace
