@@ -5,6 +5,7 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
@@ -16,4 +17,5 @@ void registerAppClasses() {
     registry.registerClass(SceneDelegate::describeClass());
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
+    registry.registerClass(GradientSlider::describeClass());
 }

@@ -25,7 +25,7 @@ Builder& numberProperty(Builder& builder, const std::string& key, void (*set)(Vi
     return builder.property(
         key,
         [set](View& view, const Value& v) {
-            if (auto n = foundation::number(v)) {
+            if (auto n = foundation::numberValue(v)) {
                 set(view, *n);
             }
         },
@@ -134,7 +134,7 @@ void registerViewStyling() {
     builder.property(
         "shadow",
         [](View& view, const Value& v) {
-            if (auto on = foundation::flag(v)) {
+            if (auto on = foundation::flagValue(v)) {
                 setShadow(view, *on);
             }
         },
@@ -143,7 +143,7 @@ void registerViewStyling() {
     builder.property(
         "shadowOpacity",
         [](View& view, const Value& v) {
-            if (auto n = foundation::number(v)) {
+            if (auto n = foundation::numberValue(v)) {
                 setShadowOpacity(view, static_cast<float>(*n));
             }
         },

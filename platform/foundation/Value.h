@@ -23,8 +23,9 @@ inline bool isNone(const Value& v) {
     return std::holds_alternative<std::monostate>(v);
 }
 
-// Storyboards carry numbers as doubles and flags as bools or numbers; these read either.
-inline std::optional<double> number(const Value& v) {
+// A number as archives and storyboards carry it: a double, or a bool as 1 or 0 (the platform
+// boxes both as numbers). Nothing for any other value.
+inline std::optional<double> numberValue(const Value& v) {
     if (auto d = std::get_if<double>(&v)) {
         return *d;
     }
@@ -34,17 +35,19 @@ inline std::optional<double> number(const Value& v) {
     return std::nullopt;
 }
 
-// A number that fits an int, truncated; nothing for NaN or one out of range.
-inline std::optional<int> integer(const Value& v) {
-    auto n = number(v);
+// A number that fits an int, truncated towards zero; nothing for NaN or one out of range, so
+// that enumerations and counts never come from an overflowing conversion.
+inline std::optional<int> integerValue(const Value& v) {
+    auto n = numberValue(v);
     if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
     return static_cast<int>(*n);
 }
 
-inline std::optional<bool> flag(const Value& v) {
-    auto n = number(v);
+// A flag: a bool, or a number read as true when it is not 0.
+inline std::optional<bool> flagValue(const Value& v) {
+    auto n = numberValue(v);
     return n ? std::optional<bool>(*n != 0) : std::nullopt;
 }
 

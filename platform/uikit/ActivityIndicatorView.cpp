@@ -75,7 +75,7 @@ foundation::ClassInfo ActivityIndicatorView::describeClass() {
         .property(
             "style",
             [](ActivityIndicatorView& view, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     view.setStyle(static_cast<Style>(*n));
                 }
             },
@@ -85,7 +85,7 @@ foundation::ClassInfo ActivityIndicatorView::describeClass() {
         .property(
             "animating",
             [](ActivityIndicatorView& view, const Value& v) {
-                if (auto animating = foundation::flag(v)) {
+                if (auto animating = foundation::flagValue(v)) {
                     *animating ? view.startAnimating() : view.stopAnimating();
                 }
             },
@@ -93,7 +93,7 @@ foundation::ClassInfo ActivityIndicatorView::describeClass() {
         .property(
             "hidesWhenStopped",
             [](ActivityIndicatorView& view, const Value& v) {
-                if (auto hides = foundation::flag(v)) {
+                if (auto hides = foundation::flagValue(v)) {
                     view.setHidesWhenStopped(*hides);
                 }
             },

@@ -137,11 +137,10 @@ bool Button::tap() {
         return false;
     }
     auto self = sharedAs<Button>();  // an action may drop the last other reference
-    setHighlighted(true);
-    sendActions(ControlEvents::touchDown);
-    setHighlighted(false);
-    sendActions(ControlEvents::touchUpInside);
-    sendActions(ControlEvents::primaryActionTriggered);
+    const Rect area = bounds();
+    const TouchRef finger = Touch::create({area.midX(), area.midY()}, self);
+    touchesBegan({finger}, nullptr);
+    touchesEnded({finger}, nullptr);
     return true;
 }
 

@@ -49,9 +49,9 @@ class Button : public Control {
     void setSelected(bool selected) override;
     void setHighlighted(bool highlighted) override;
 
-    // A tap by the person: touchDown while highlighted, then touchUpInside and
-    // primaryActionTriggered. A disabled, hidden or non-interactive button takes no tap;
-    // false then.
+    // A tap by the person: a touch at the middle of the button goes down and up, so the
+    // tracking hooks run and touchDown (while highlighted), then touchUpInside, are sent. A
+    // disabled, hidden or non-interactive button takes no tap; false then.
     bool tap();
 
     // The image's size beside the title's estimated size (see Font).

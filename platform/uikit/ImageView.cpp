@@ -67,7 +67,7 @@ foundation::ClassInfo ImageView::describeClass() {
         .property(
             "highlighted",
             [](ImageView& view, const Value& v) {
-                if (auto highlighted = foundation::flag(v)) {
+                if (auto highlighted = foundation::flagValue(v)) {
                     view.setHighlighted(*highlighted);
                 }
             },

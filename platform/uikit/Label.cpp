@@ -57,7 +57,7 @@ foundation::ClassInfo Label::describeClass() {
         .property(
             "numberOfLines",
             [](Label& label, const Value& v) {
-                if (auto n = foundation::integer(v); n && *n >= 0) {
+                if (auto n = foundation::integerValue(v); n && *n >= 0) {
                     label.setNumberOfLines(*n);
                 }
             },

@@ -27,8 +27,8 @@ namespace {
 using foundation::ClassBuilder;
 using foundation::Value;
 
-using foundation::flag;
-using foundation::number;
+using foundation::flagValue;
+using foundation::numberValue;
 
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
@@ -36,7 +36,7 @@ ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
     return builder.property(
         key,
         [set](T& object, const Value& v) {
-            if (auto b = flag(v)) {
+            if (auto b = flagValue(v)) {
                 (object.*set)(*b);
             }
         },
@@ -86,7 +86,7 @@ void registerView() {
         .property(
             "tag",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setTag(static_cast<int>(*n));
                 }
             },
@@ -94,7 +94,7 @@ void registerView() {
         .property(
             "alpha",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setAlpha(*n);
                 }
             },
@@ -102,7 +102,7 @@ void registerView() {
         .property(
             "contentMode",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setContentMode(static_cast<ContentMode>(static_cast<int>(*n)));
                 }
             },
@@ -144,7 +144,7 @@ void registerViewController() {
             .property(
                 "modalPresentationStyle",
                 [](ViewController& controller, const Value& v) {
-                    if (auto n = number(v)) {
+                    if (auto n = numberValue(v)) {
                         controller.setModalPresentationStyle(
                             static_cast<ModalPresentationStyle>(static_cast<int>(*n)));
                     }
@@ -190,7 +190,7 @@ void registerClasses() {
             .property(
                 "selectedIndex",
                 [](TabBarController& controller, const Value& v) {
-                    if (auto n = number(v); n && *n >= 0) {
+                    if (auto n = numberValue(v); n && *n >= 0) {
                         controller.setSelectedIndex(static_cast<std::size_t>(*n));
                     }
                 },

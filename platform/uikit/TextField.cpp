@@ -243,7 +243,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "borderStyle",
             [](TextField& field, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     field.setBorderStyle(static_cast<TextBorderStyle>(*n));
                 }
             },
@@ -253,7 +253,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "keyboardType",
             [](TextField& field, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     field.setKeyboardType(static_cast<KeyboardType>(*n));
                 }
             },
@@ -263,7 +263,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "secureTextEntry",
             [](TextField& field, const Value& v) {
-                if (auto secure = foundation::flag(v)) {
+                if (auto secure = foundation::flagValue(v)) {
                     field.setSecureTextEntry(*secure);
                 }
             },
@@ -271,7 +271,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "clearButtonMode",
             [](TextField& field, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     field.setClearButtonMode(static_cast<TextFieldViewMode>(*n));
                 }
             },
@@ -281,7 +281,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "leftViewMode",
             [](TextField& field, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     field.setLeftViewMode(static_cast<TextFieldViewMode>(*n));
                 }
             },
@@ -291,7 +291,7 @@ foundation::ClassInfo TextField::describeClass() {
         .property(
             "rightViewMode",
             [](TextField& field, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     field.setRightViewMode(static_cast<TextFieldViewMode>(*n));
                 }
             },

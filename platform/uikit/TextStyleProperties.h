@@ -26,7 +26,7 @@ foundation::ClassBuilder<T>& addTextStyleProperties(foundation::ClassBuilder<T>&
         .property(
             "textAlignment",
             [](T& object, const Value& v) {
-                if (auto n = foundation::integer(v)) {
+                if (auto n = foundation::integerValue(v)) {
                     object.setTextAlignment(static_cast<TextAlignment>(*n));
                 }
             },
@@ -44,7 +44,7 @@ foundation::ClassBuilder<T>& addTextStyleProperties(foundation::ClassBuilder<T>&
         .property(
             "fontSize",
             [](T& object, const Value& v) {
-                if (auto n = foundation::number(v); n && *n > 0) {
+                if (auto n = foundation::numberValue(v); n && *n > 0) {
                     object.setFont(object.font().withSize(*n));
                 }
             },

@@ -61,11 +61,9 @@ TEST(ButtonTest, ATapSendsTouchDownThenTouchUpInside) {
         ControlEvents::touchDown);
     button->addAction([&sent](uikit::Control&) { sent.push_back("up inside"); },
                       ControlEvents::touchUpInside);
-    button->addAction([&sent](uikit::Control&) { sent.push_back("primary"); },
-                      ControlEvents::primaryActionTriggered);
 
     EXPECT_TRUE(button->tap());
-    EXPECT_EQ(sent, (std::vector<std::string>{"down (highlighted)", "up inside", "primary"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"down (highlighted)", "up inside"}));
     EXPECT_FALSE(button->isHighlighted());
 
     for (auto block : std::vector<std::function<void(Button&)>>{
