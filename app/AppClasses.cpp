@@ -6,10 +6,12 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
     uikit::registerClasses();
+    registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());
     registry.registerClass(SceneDelegate::describeClass());

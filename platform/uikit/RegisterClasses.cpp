@@ -5,13 +5,17 @@
 
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
+#include "uikit/ActivityIndicatorView.h"
 #include "uikit/AlertController.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TextField.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 #include "uikit/Window.h"
@@ -164,6 +168,10 @@ void registerClasses() {
             .build());
     registry.registerClass(Control::describeClass());
     registry.registerClass(Button::describeClass());
+    registry.registerClass(Label::describeClass());
+    registry.registerClass(TextField::describeClass());
+    registry.registerClass(ImageView::describeClass());
+    registry.registerClass(ActivityIndicatorView::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
