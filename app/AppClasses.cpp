@@ -7,11 +7,13 @@
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
     uikit::registerClasses();
     mapkit::registerClasses();
+    registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());
     registry.registerClass(SceneDelegate::describeClass());

@@ -47,6 +47,14 @@ std::vector<std::string> Control::actionsForTarget(const foundation::ObjectRef& 
     return selectors;
 }
 
+std::uint64_t Control::allControlEvents() const {
+    std::uint64_t events = 0;
+    for (const auto& entry : targets_) {
+        events |= entry.events;
+    }
+    return events;
+}
+
 void Control::sendActions(std::uint64_t events) {
     // An action may change the table (a segue replaces the screen, a handler adds targets):
     // send from a copy so each registered action runs exactly once.

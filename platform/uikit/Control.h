@@ -73,6 +73,8 @@ class Control : public View {
     std::vector<std::string> actionsForTarget(const foundation::ObjectRef& target,
                                               std::uint64_t events) const;
     std::size_t targetCount() const { return targets_.size(); }
+    // The events that have at least one action, as a mask.
+    std::uint64_t allControlEvents() const;
 
     // Sends every action registered for any of the events, in the order they were added.
     virtual void sendActions(std::uint64_t events);

@@ -5,6 +5,7 @@
 
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
+#include "uikit/ActivityIndicatorView.h"
 #include "uikit/AlertController.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
@@ -12,12 +13,15 @@
 #include "uikit/CollectionViewCell.h"
 #include "uikit/CollectionViewFlowLayout.h"
 #include "uikit/Control.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/ScrollView.h"
 #include "uikit/TabBarController.h"
 #include "uikit/TableView.h"
 #include "uikit/TableViewCell.h"
+#include "uikit/TextField.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 #include "uikit/Window.h"
@@ -176,6 +180,10 @@ void registerClasses() {
     registry.registerClass(CollectionView::describeClass());
     registry.registerClass(CollectionViewCell::describeClass());
     registry.registerClass(CollectionViewFlowLayout::describeClass());
+    registry.registerClass(Label::describeClass());
+    registry.registerClass(TextField::describeClass());
+    registry.registerClass(ImageView::describeClass());
+    registry.registerClass(ActivityIndicatorView::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
