@@ -5,12 +5,14 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "mapkit/RegisterClasses.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
     uikit::registerClasses();
+    mapkit::registerClasses();
     registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());
