@@ -6,6 +6,16 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/FeedBackVC.h"
+#include "screens/FenwoHomeCell.h"
+#include "screens/FenwoHomeVC.h"
+#include "screens/FriendCollectionViewCell.h"
+#include "screens/FriendSectionTableViewCell.h"
+#include "screens/FriendVC.h"
+#include "screens/NotificationCell.h"
+#include "screens/NotificationVC.h"
+#include "screens/SelectFriendCell.h"
+#include "screens/SelectFriendVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
@@ -20,4 +30,14 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(FenwoHomeVC::describeClass());
+    registry.registerClass(FenwoHomeCell::describeClass());
+    registry.registerClass(FriendVC::describeClass());
+    registry.registerClass(FriendSectionTableViewCell::describeClass());
+    registry.registerClass(FriendCollectionViewCell::describeClass());
+    registry.registerClass(SelectFriendVC::describeClass());
+    registry.registerClass(SelectFriendCell::describeClass());
+    registry.registerClass(NotificationVC::describeClass());
+    registry.registerClass(NotificationCell::describeClass());
+    registry.registerClass(FeedBackVC::describeClass());
 }
