@@ -5,6 +5,9 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "screens/CreateEventVC.h"
+#include "screens/EventLocationVC.h"
+#include "screens/LocationPopUpVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
@@ -18,4 +21,7 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(CreateEventVC::describeClass());
+    registry.registerClass(EventLocationVC::describeClass());
+    registry.registerClass(LocationPopUpVC::describeClass());
 }

@@ -10,6 +10,7 @@
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
+#include "uikit/DatePicker.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
 #include "uikit/NavigationController.h"
@@ -172,6 +173,7 @@ void registerClasses() {
     registry.registerClass(TextField::describeClass());
     registry.registerClass(ImageView::describeClass());
     registry.registerClass(ActivityIndicatorView::describeClass());
+    registry.registerClass(DatePicker::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
