@@ -9,6 +9,7 @@
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
@@ -170,6 +171,7 @@ void registerViewController() {
 void registerClasses() {
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(ClassBuilder<Responder>("UIResponder", "").build());
+    registry.registerClass(LayoutConstraint::describeClass());
     registerView();
     registry.registerClass(
         ClassBuilder<Window>("UIWindow", "UIView")
