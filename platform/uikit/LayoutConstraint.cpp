@@ -21,8 +21,8 @@ bool isLeftOrRight(LayoutAttribute attribute) {
     return attribute == LayoutAttribute::left || attribute == LayoutAttribute::right;
 }
 
-void validate(bool hasFirstItem, LayoutAttribute first, bool hasSecondItem,
-              LayoutAttribute second, double multiplier, double constant) {
+void validate(bool hasFirstItem, LayoutAttribute first, bool hasSecondItem, LayoutAttribute second,
+              double multiplier, double constant) {
     if (!std::isfinite(multiplier) || !std::isfinite(constant)) {
         throw std::invalid_argument("A constraint's multiplier and constant must be finite.");
     }
@@ -140,8 +140,7 @@ std::string LayoutConstraint::description() const {
         text << '\'' << identifier_ << "' ";
     }
     auto item = [&text](const std::shared_ptr<View>& view, LayoutAttribute attribute) {
-        text << (view ? itemDescription(*view) : "(null)") << '.'
-             << layoutAttributeName(attribute);
+        text << (view ? itemDescription(*view) : "(null)") << '.' << layoutAttributeName(attribute);
     };
     item(firstItem(), firstAttribute_);
     text << ' ' << layoutRelationSymbol(relation_) << ' ';

@@ -233,8 +233,8 @@ void LayoutEngine::removeSubtree(View& view) {
     });
 }
 
-Expression LayoutEngine::attributeExpression(View& item, LayoutAttribute attribute,
-                                             View& ancestor, std::vector<View*>& views) {
+Expression LayoutEngine::attributeExpression(View& item, LayoutAttribute attribute, View& ancestor,
+                                             std::vector<View*>& views) {
     LayoutItem& unknowns = itemOf(item.layoutItem_);
     views.push_back(&item);
     Expression x;
@@ -388,10 +388,9 @@ void LayoutEngine::updateOwnConstraints(View& view) {
     const coregraphics::EdgeInsets insets = view.alignmentRectInsets();
     const std::array<const layout::Variable*, 4> unknowns = {&item.left, &item.top, &item.width,
                                                              &item.height};
-    const std::array<double, 4> values = {
-        frame.origin.x + insets.left, frame.origin.y + insets.top,
-        frame.size.width - insets.left - insets.right,
-        frame.size.height - insets.top - insets.bottom};
+    const std::array<double, 4> values = {frame.origin.x + insets.left, frame.origin.y + insets.top,
+                                          frame.size.width - insets.left - insets.right,
+                                          frame.size.height - insets.top - insets.bottom};
     for (std::size_t index = 0; index < 4; ++index) {
         updateOwnConstraint(view, item.frame[index], *unknowns[index], Relation::equal,
                             values[index], Strength::required, translates);
@@ -405,9 +404,8 @@ void LayoutEngine::updateOwnConstraints(View& view) {
     const std::array<const layout::Variable*, 2> dimensions = {&item.width, &item.height};
     for (std::size_t axis = 0; axis < 2; ++axis) {
         const bool wanted = metrics[axis] >= 0;
-        updateOwnConstraint(view, item.hugging[axis], *dimensions[axis],
-                            Relation::lessThanOrEqual, metrics[axis],
-                            Strength(view.contentHugging_[axis]), wanted);
+        updateOwnConstraint(view, item.hugging[axis], *dimensions[axis], Relation::lessThanOrEqual,
+                            metrics[axis], Strength(view.contentHugging_[axis]), wanted);
         updateOwnConstraint(view, item.compression[axis], *dimensions[axis],
                             Relation::greaterThanOrEqual, metrics[axis],
                             Strength(view.compressionResistance_[axis]), wanted);
@@ -513,9 +511,9 @@ std::string LayoutEngine::describe(const layout::Constraint& constraint) const {
     }
     for (const View* view : views_) {
         const LayoutItem& item = *view->layoutItem_;
-        for (const auto* slots : {&item.frame[0], &item.frame[1], &item.frame[2], &item.frame[3],
-                                  &item.hugging[0], &item.hugging[1], &item.compression[0],
-                                  &item.compression[1]}) {
+        for (const auto* slots :
+             {&item.frame[0], &item.frame[1], &item.frame[2], &item.frame[3], &item.hugging[0],
+              &item.hugging[1], &item.compression[0], &item.compression[1]}) {
             if (*slots == constraint) {
                 return describeOwn(*view, constraint);
             }
@@ -524,7 +522,8 @@ std::string LayoutEngine::describe(const layout::Constraint& constraint) const {
     return constraint.description();
 }
 
-std::string LayoutEngine::describeOwn(const View& view, const layout::Constraint& constraint) const {
+std::string LayoutEngine::describeOwn(const View& view,
+                                      const layout::Constraint& constraint) const {
     const LayoutItem& item = *view.layoutItem_;
     const layout::Variable& variable = constraint.terms().front().variable();
     std::string name = variable == item.left    ? "minX"

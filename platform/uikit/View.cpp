@@ -309,7 +309,9 @@ coregraphics::Size View::intrinsicContentSize() const {
     return {noIntrinsicMetric, noIntrinsicMetric};
 }
 
-coregraphics::EdgeInsets View::alignmentRectInsets() const { return {}; }
+coregraphics::EdgeInsets View::alignmentRectInsets() const {
+    return {};
+}
 void View::awakeFromNib() {}
 void View::didMoveToSuperview() {}
 void View::didMoveToWindow() {}

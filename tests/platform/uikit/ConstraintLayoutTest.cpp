@@ -302,8 +302,7 @@ TEST(ConstraintLayoutTest, ChangesReachTheNextLayoutPass) {
         {"the hugging priority again",
          [&] { label->setContentHuggingPriority(299, LayoutConstraintAxis::horizontal); },
          Rect(-5, 0, 305, 30)},
-        {"the superview's frame",
-         [&] { root->setFrame(Rect(0, 0, 200, 100)); },
+        {"the superview's frame", [&] { root->setFrame(Rect(0, 0, 200, 100)); },
          Rect(-5, 0, 205, 30)},
     };
     for (const auto& [name, change, frame] : steps) {
@@ -311,8 +310,7 @@ TEST(ConstraintLayoutTest, ChangesReachTheNextLayoutPass) {
         root->layoutIfNeeded();
         EXPECT_EQ(label->frame(), frame) << name;
         // layoutSubviews runs after the frames are set.
-        EXPECT_EQ(label->laidOutAt.back(), Rect(0, 0, frame.size.width, frame.size.height))
-            << name;
+        EXPECT_EQ(label->laidOutAt.back(), Rect(0, 0, frame.size.width, frame.size.height)) << name;
     }
 }
 
@@ -321,11 +319,10 @@ TEST(ConstraintLayoutTest, TranslatingTheAutoresizingMaskHoldsTheFrame) {
     auto view = View::create(Rect(10, 20, 30, 40));
     root->addSubview(view);
     auto follower = constrainedSubview(root);
-    LayoutConstraint::activate(
-        {follower->leadingAnchor().constraintEqualTo(view->trailingAnchor()),
-         follower->topAnchor().constraintEqualTo(view->topAnchor()),
-         follower->widthAnchor().constraintEqualTo(view->widthAnchor()),
-         follower->heightAnchor().constraintEqualTo(view->heightAnchor())});
+    LayoutConstraint::activate({follower->leadingAnchor().constraintEqualTo(view->trailingAnchor()),
+                                follower->topAnchor().constraintEqualTo(view->topAnchor()),
+                                follower->widthAnchor().constraintEqualTo(view->widthAnchor()),
+                                follower->heightAnchor().constraintEqualTo(view->heightAnchor())});
     root->layoutIfNeeded();
     EXPECT_EQ(follower->frame(), Rect(40, 20, 30, 40));
 

@@ -120,10 +120,8 @@ TEST_F(LayoutConflictTest, AutoresizingConstraintsAreNamedInTheReport) {
     auto found = reports(capture.lines());
     ASSERT_EQ(found.size(), 1u);
     ASSERT_EQ(found[0].involved.size(), 2u);
-    EXPECT_NE(found[0].involved[0].find("<NSAutoresizingMaskLayoutConstraint:"),
-              std::string::npos);
-    EXPECT_NE(found[0].involved[0].find(LayoutConstraint::itemDescription(*held) +
-                                        ".width == 40"),
+    EXPECT_NE(found[0].involved[0].find("<NSAutoresizingMaskLayoutConstraint:"), std::string::npos);
+    EXPECT_NE(found[0].involved[0].find(LayoutConstraint::itemDescription(*held) + ".width == 40"),
               std::string::npos)
         << found[0].involved[0];
     EXPECT_EQ(found[0].broken, wider->description());

@@ -124,8 +124,7 @@ TEST_F(LayoutConstraintTest, ActivationInstallsOnTheNearestCommonAncestor) {
         {"siblings", tree.a->topAnchor().constraintEqualTo(tree.b->bottomAnchor()), tree.root},
         {"across levels", tree.inner->topAnchor().constraintEqualTo(tree.b->topAnchor()),
          tree.root},
-        {"child to parent", tree.inner->topAnchor().constraintEqualTo(tree.a->topAnchor()),
-         tree.a},
+        {"child to parent", tree.inner->topAnchor().constraintEqualTo(tree.a->topAnchor()), tree.a},
         {"one item", tree.inner->widthAnchor().constraintEqualToConstant(5), tree.inner},
     };
     for (const auto& [name, constraint, owner] : cases) {
@@ -191,7 +190,7 @@ TEST_F(LayoutConstraintTest, DescriptionNamesItemsAttributesAndState) {
         << text;
 
     auto scaled = tree.a->widthAnchor().constraintLessThanOrEqualTo(tree.b->heightAnchor(),
-                                                                     {.multiplier = 2});
+                                                                    {.multiplier = 2});
     scaled->setPriority(LayoutPriority::defaultLow);
     scaled->setActive(true);
     EXPECT_NE(scaled->description().find(a + ".width <= 2*" + b + ".height @250   (active)>"),
