@@ -38,7 +38,7 @@ struct Rect {
     CGFloat midY() const;
     CGFloat maxY() const;
     bool contains(Point p) const;
-    // A rect grown (positive dx, dy) or shrunk (negative) on every side.
+    // A rect shrunk (positive dx, dy) or grown (negative) on every side.
     Rect insetBy(CGFloat dx, CGFloat dy) const;
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -14,6 +14,25 @@ void ClassRegistry::registerClass(ClassInfo info) {
     byName_[stored->name] = std::move(stored);
 }
 
+bool ClassRegistry::extendClass(const ClassInfo& extension) {
+    std::lock_guard lock(mutex_);
+    auto it = byName_.find(extension.name);
+    if (it == byName_.end()) {
+        return false;
+    }
+    ClassInfo& info = *it->second;
+    for (const auto& [name, setter] : extension.outlets) {
+        info.outlets.insert_or_assign(name, setter);
+    }
+    for (const auto& [selector, action] : extension.actions) {
+        info.actions.insert_or_assign(selector, action);
+    }
+    for (const auto& [key, property] : extension.properties) {
+        info.properties.insert_or_assign(key, property);
+    }
+    return true;
+}
+
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
     std::lock_guard lock(mutex_);
     auto it = byName_.find(name);

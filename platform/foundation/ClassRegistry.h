@@ -19,6 +19,11 @@ class ClassRegistry {
 
     // Registering a name again replaces the earlier entry.
     void registerClass(ClassInfo info);
+    // Adds the outlets, actions and properties of `extension` to the registered class of the
+    // same name, as a category adds members to a class it does not own; entries of the same
+    // name are replaced. False, and nothing changes, when no class has that name. Registering
+    // the class again drops its extensions, so extend after (re-)registering.
+    bool extendClass(const ClassInfo& extension);
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
     const ClassInfo* superclassOf(const ClassInfo& info) const;

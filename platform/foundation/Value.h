@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -17,6 +19,36 @@ using ObjectRef = std::shared_ptr<Object>;
 using Value = std::variant<std::monostate, bool, double, std::string, coregraphics::Point,
                            coregraphics::Size, coregraphics::Rect, coregraphics::Color, ObjectRef>;
 
-inline bool isNone(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool isNone(const Value& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
+
+// A number as archives and storyboards carry it: a double, or a bool as 1 or 0 (the platform
+// boxes both as numbers). Nothing for any other value.
+inline std::optional<double> numberValue(const Value& v) {
+    if (auto d = std::get_if<double>(&v)) {
+        return *d;
+    }
+    if (auto b = std::get_if<bool>(&v)) {
+        return *b ? 1.0 : 0.0;
+    }
+    return std::nullopt;
+}
+
+// A number that fits an int, truncated towards zero; nothing for NaN or one out of range, so
+// that enumerations and counts never come from an overflowing conversion.
+inline std::optional<int> integerValue(const Value& v) {
+    auto n = numberValue(v);
+    if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*n);
+}
+
+// A flag: a bool, or a number read as true when it is not 0.
+inline std::optional<bool> flagValue(const Value& v) {
+    auto n = numberValue(v);
+    return n ? std::optional<bool>(*n != 0) : std::nullopt;
+}
 
 }  // namespace foundation

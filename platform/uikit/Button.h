@@ -6,10 +6,17 @@
 #include <string>
 
 #include "uikit/Control.h"
+#include "uikit/Image.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 
 namespace uikit {
 
-// A control that shows a title for each state and sends its actions when tapped.
+// A control that shows a title, a title colour, an image and a background image for each
+// state, and sends its actions when tapped. A value not set for the current state falls back
+// to the one for the normal state, as on the platform. The title label and image view are
+// the button's subviews and always show the current title, title colour and image; layout
+// centres the image and the title after it as one group.
 class Button : public Control {
   public:
     static std::shared_ptr<Button> create(const coregraphics::Rect& frame = {});
@@ -20,10 +27,54 @@ class Button : public Control {
     // The title shown now, for the button's current state.
     std::optional<std::string> currentTitle() const { return titleForState(this->state()); }
 
+    // None when neither the state nor the normal state has a colour.
+    std::optional<Color> titleColorForState(unsigned state) const;
+    void setTitleColor(const std::optional<Color>& color, unsigned state);
+    // Without any colour set, titles are white, as on the platform's custom buttons.
+    Color currentTitleColor() const;
+
+    std::shared_ptr<Image> imageForState(unsigned state) const;
+    void setImage(std::shared_ptr<Image> image, unsigned state);
+    std::shared_ptr<Image> currentImage() const { return imageForState(this->state()); }
+    std::shared_ptr<Image> backgroundImageForState(unsigned state) const;
+    void setBackgroundImage(std::shared_ptr<Image> image, unsigned state);
+    std::shared_ptr<Image> currentBackgroundImage() const {
+        return backgroundImageForState(this->state());
+    }
+
+    const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
+
+    void setEnabled(bool enabled) override;
+    void setSelected(bool selected) override;
+    void setHighlighted(bool highlighted) override;
+
+    // A tap by the person: a touch at the middle of the button goes down and up, so the
+    // tracking hooks run and touchDown (while highlighted), then touchUpInside, are sent. A
+    // disabled, hidden or non-interactive button takes no tap; false then.
+    bool tap();
+
+    // The image's size beside the title's estimated size (see Font).
+    coregraphics::Size intrinsicContentSize() const override;
+    void layoutSubviews() override;
+
     static foundation::ClassInfo describeClass();
 
+  protected:
+    void initWithFrame(const Rect& frame) override;
+    bool initWithCoder(const foundation::Coder& coder) override;
+
   private:
+    void setUpContentViews();
+    // Shows the current state's title, colour and image.
+    void updateContent();
+
     std::map<unsigned, std::string> titles_;
+    std::map<unsigned, Color> titleColors_;
+    std::map<unsigned, std::shared_ptr<Image>> images_;
+    std::map<unsigned, std::shared_ptr<Image>> backgroundImages_;
+    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<ImageView> imageView_;
 };
 
 }  // namespace uikit

@@ -47,6 +47,14 @@ std::vector<std::string> Control::actionsForTarget(const foundation::ObjectRef& 
     return selectors;
 }
 
+std::uint64_t Control::allControlEvents() const {
+    std::uint64_t events = 0;
+    for (const auto& entry : targets_) {
+        events |= entry.events;
+    }
+    return events;
+}
+
 void Control::sendActions(std::uint64_t events) {
     // An action may change the table (a segue replaces the screen, a handler adds targets):
     // send from a copy so each registered action runs exactly once.
@@ -81,6 +89,102 @@ unsigned Control::state() const {
     }
     return mask;
 }
+
+bool Control::initWithCoder(const foundation::Coder& coder) {
+    if (!View::initWithCoder(coder)) {
+        return false;
+    }
+    applyCodedValues(coder, "UIControl");
+    return true;
+}
+
+void Control::encodeWithCoder(foundation::Coder& coder) const {
+    View::encodeWithCoder(coder);
+    encodeRegisteredValues(coder, "UIControl");
+}
+
+bool Control::isInsideTouchArea(const Touch& touch) const {
+    return bounds().insetBy(-touchSlop, -touchSlop).contains(touch.locationInView(this));
+}
+
+void Control::touchesBegan(const std::vector<TouchRef>& touches, const Event* event) {
+    if (touches.empty() || tracking_ || !isEnabled()) {
+        return;
+    }
+    auto self = sharedAs<Control>();  // an action may drop the last other reference
+    const Touch& touch = *touches.front();
+    touchInside_ = isInsideTouchArea(touch);
+    tracking_ = beginTracking(touch, event);
+    if (!tracking_) {
+        touchInside_ = false;
+        return;
+    }
+    setHighlighted(true);
+    sendActions(touchDown);
+}
+
+void Control::touchesMoved(const std::vector<TouchRef>& touches, const Event* event) {
+    if (touches.empty() || !tracking_) {
+        return;
+    }
+    auto self = sharedAs<Control>();
+    const Touch& touch = *touches.front();
+    const bool wasInside = touchInside_;
+    touchInside_ = isInsideTouchArea(touch);
+    setHighlighted(touchInside_);
+    if (!continueTracking(touch, event)) {
+        tracking_ = false;
+        touchInside_ = false;
+        setHighlighted(false);
+        return;
+    }
+    std::uint64_t events = touchInside_ ? touchDragInside : touchDragOutside;
+    if (touchInside_ && !wasInside) {
+        events |= touchDragEnter;
+    } else if (!touchInside_ && wasInside) {
+        events |= touchDragExit;
+    }
+    sendActions(events);
+}
+
+void Control::touchesEnded(const std::vector<TouchRef>& touches, const Event* event) {
+    if (touches.empty() || !tracking_) {
+        return;
+    }
+    auto self = sharedAs<Control>();
+    const Touch& touch = *touches.front();
+    touchInside_ = isInsideTouchArea(touch);
+    setHighlighted(false);
+    endTracking(&touch, event);
+    const bool inside = touchInside_;
+    tracking_ = false;
+    touchInside_ = false;
+    sendActions(inside ? touchUpInside : touchUpOutside);
+}
+
+void Control::touchesCancelled(const std::vector<TouchRef>&, const Event* event) {
+    if (!tracking_) {
+        return;
+    }
+    auto self = sharedAs<Control>();
+    setHighlighted(false);
+    cancelTracking(event);
+    tracking_ = false;
+    touchInside_ = false;
+    sendActions(touchCancel);
+}
+
+bool Control::beginTracking(const Touch&, const Event*) {
+    return true;
+}
+
+bool Control::continueTracking(const Touch&, const Event*) {
+    return true;
+}
+
+void Control::endTracking(const Touch*, const Event*) {}
+
+void Control::cancelTracking(const Event*) {}
 
 foundation::ClassInfo Control::describeClass() {
     return foundation::ClassBuilder<Control>("UIControl", "UIView")

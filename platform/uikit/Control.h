@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "uikit/Event.h"
+#include "uikit/Touch.h"
 #include "uikit/View.h"
 
 namespace uikit {
@@ -42,6 +44,18 @@ enum ControlState : unsigned {
 
 // A view that sends actions to targets when events happen to it. Targets are held weakly:
 // an action whose target is gone is skipped.
+//
+// Touches reach a control through touchesBegan/Moved/Ended/Cancelled (the window system's and
+// the tests' way in), which follow the first touch given and run the tracking hooks:
+// - began: beginTracking; when it answers true the control tracks, is highlighted and sends
+//   touchDown. A disabled control, or one already tracking, takes no new touch.
+// - moved: continueTracking; while it answers true, touchDragInside or touchDragOutside is
+//   sent (with touchDragEnter or touchDragExit when the touch crossed the edge). An answer of
+//   false ends tracking at once, with no further hook and no touch-up event.
+// - ended: endTracking with the touch, then touchUpInside or touchUpOutside.
+// - cancelled: cancelTracking, then touchCancel.
+// A touch counts as inside while it is within touchSlop points of the bounds, as a finger
+// drifts while it presses.
 class Control : public View {
   public:
     using Handler = std::function<void(Control& sender)>;
@@ -59,6 +73,8 @@ class Control : public View {
     std::vector<std::string> actionsForTarget(const foundation::ObjectRef& target,
                                               std::uint64_t events) const;
     std::size_t targetCount() const { return targets_.size(); }
+    // The events that have at least one action, as a mask.
+    std::uint64_t allControlEvents() const;
 
     // Sends every action registered for any of the events, in the order they were added.
     virtual void sendActions(std::uint64_t events);
@@ -74,7 +90,29 @@ class Control : public View {
     // The current state as a mask of ControlState values.
     unsigned state() const;
 
+    static constexpr CGFloat touchSlop = 70;
+
+    void touchesBegan(const std::vector<TouchRef>& touches, const Event* event);
+    void touchesMoved(const std::vector<TouchRef>& touches, const Event* event);
+    void touchesEnded(const std::vector<TouchRef>& touches, const Event* event);
+    void touchesCancelled(const std::vector<TouchRef>& touches, const Event* event);
+
+    // The tracking hooks subclasses override. The base ones answer true and do nothing else.
+    virtual bool beginTracking(const Touch& touch, const Event* event);
+    virtual bool continueTracking(const Touch& touch, const Event* event);
+    // The touch is null when a caller ends tracking without one.
+    virtual void endTracking(const Touch* touch, const Event* event);
+    virtual void cancelTracking(const Event* event);
+    bool isTracking() const { return tracking_; }
+    bool isTouchInside() const { return touchInside_; }
+
+    // Archives the keys registered for "UIControl" after the view's.
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
     static foundation::ClassInfo describeClass();
+
+  protected:
+    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     struct TargetAction {
@@ -88,6 +126,10 @@ class Control : public View {
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;
+    bool tracking_ = false;
+    bool touchInside_ = false;
+
+    bool isInsideTouchArea(const Touch& touch) const;
 };
 
 }  // namespace uikit

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class Image : public foundation::Object {
     static std::shared_ptr<Image> named(const std::string& name, const foundation::Bundle& bundle);
     // A PNG file; a name ending in "@2x" or "@3x" gives that scale, any other scale 1.
     static std::shared_ptr<Image> fromFile(const std::filesystem::path& path);
+
+    // Images as key-value values: an image object, or none for no image. fromValue gives
+    // nothing for a value of another kind (an object that is not an image included).
+    static std::optional<std::shared_ptr<Image>> fromValue(const foundation::Value& value);
+    static foundation::Value toValue(const std::shared_ptr<Image>& image);
 
     coregraphics::Size size() const;
     double scale() const { return scale_; }

@@ -5,14 +5,18 @@
 
 #include "foundation/ClassBuilder.h"
 #include "foundation/ClassRegistry.h"
+#include "uikit/ActivityIndicatorView.h"
 #include "uikit/AlertController.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 #include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TextField.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 #include "uikit/Window.h"
@@ -24,21 +28,8 @@ namespace {
 using foundation::ClassBuilder;
 using foundation::Value;
 
-// Storyboards carry numbers as doubles and flags as bools or numbers.
-std::optional<double> number(const Value& v) {
-    if (auto d = std::get_if<double>(&v)) {
-        return *d;
-    }
-    if (auto b = std::get_if<bool>(&v)) {
-        return *b ? 1.0 : 0.0;
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> flag(const Value& v) {
-    auto n = number(v);
-    return n ? std::optional<bool>(*n != 0) : std::nullopt;
-}
+using foundation::flagValue;
+using foundation::numberValue;
 
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
@@ -46,7 +37,7 @@ ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
     return builder.property(
         key,
         [set](T& object, const Value& v) {
-            if (auto b = flag(v)) {
+            if (auto b = flagValue(v)) {
                 (object.*set)(*b);
             }
         },
@@ -96,7 +87,7 @@ void registerView() {
         .property(
             "tag",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setTag(static_cast<int>(*n));
                 }
             },
@@ -104,7 +95,7 @@ void registerView() {
         .property(
             "alpha",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setAlpha(*n);
                 }
             },
@@ -112,7 +103,7 @@ void registerView() {
         .property(
             "contentMode",
             [](View& view, const Value& v) {
-                if (auto n = number(v)) {
+                if (auto n = numberValue(v)) {
                     view.setContentMode(static_cast<ContentMode>(static_cast<int>(*n)));
                 }
             },
@@ -154,7 +145,7 @@ void registerViewController() {
             .property(
                 "modalPresentationStyle",
                 [](ViewController& controller, const Value& v) {
-                    if (auto n = number(v)) {
+                    if (auto n = numberValue(v)) {
                         controller.setModalPresentationStyle(
                             static_cast<ModalPresentationStyle>(static_cast<int>(*n)));
                     }
@@ -179,6 +170,10 @@ void registerClasses() {
             .build());
     registry.registerClass(Control::describeClass());
     registry.registerClass(Button::describeClass());
+    registry.registerClass(Label::describeClass());
+    registry.registerClass(TextField::describeClass());
+    registry.registerClass(ImageView::describeClass());
+    registry.registerClass(ActivityIndicatorView::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
@@ -197,7 +192,7 @@ void registerClasses() {
             .property(
                 "selectedIndex",
                 [](TabBarController& controller, const Value& v) {
-                    if (auto n = number(v); n && *n >= 0) {
+                    if (auto n = numberValue(v); n && *n >= 0) {
                         controller.setSelectedIndex(static_cast<std::size_t>(*n));
                     }
                 },

@@ -3,15 +3,25 @@
 namespace uikit {
 
 // Registers the framework's classes that storyboards make by name ("UIResponder", "UIView",
-// "UIWindow", "UIViewController", "UINavigationController", "UITabBarController") with their
-// initialisers from a coder and the properties a storyboard sets by key:
+// "UIWindow", "UIControl", "UIButton", "UILabel", "UITextField", "UIImageView",
+// "UIActivityIndicatorView", "UIViewController", "UINavigationController",
+// "UITabBarController") with their initialisers from a coder and the properties a storyboard
+// sets by key:
 //   views: frame, bounds (Rect), center (Point), backgroundColor (Color or none), tag, alpha,
 //     contentMode (number), hidden, userInteractionEnabled, clipsToBounds,
 //     translatesAutoresizingMaskIntoConstraints (bool or number), accessibilityIdentifier
 //     (string);
+//   controls: enabled, selected; buttons: title, titleColor, image, backgroundImage for the
+//     normal state and the same prefixed by highlighted, disabled or selected
+//     ("selectedImage");
+//   labels: text, numberOfLines; text fields: text, placeholder, borderStyle, keyboardType,
+//     secureTextEntry, clearButtonMode, leftViewMode, rightViewMode, and the outlet
+//     "delegate"; both: textColor, textAlignment, fontName, fontSize;
+//   image views: image, highlightedImage, highlighted; activity indicators: style, animating,
+//     hidesWhenStopped, color;
 //   controllers: title (string), modalPresentationStyle (number); tab bar controllers also
 //     selectedIndex (number).
-// A value of the wrong type is ignored.
+// Enumerations are numbers as the platform numbers them. A value of the wrong type is ignored.
 void registerClasses();
 
 }  // namespace uikit

@@ -34,9 +34,18 @@ void View::initWithFrame(const Rect& frame) {
 }
 
 bool View::initWithCoder(const foundation::Coder& coder) {
-    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find("UIView");
+    applyCodedValues(coder, "UIView");
+    return true;
+}
+
+void View::encodeWithCoder(foundation::Coder& coder) const {
+    encodeRegisteredValues(coder, "UIView");
+}
+
+void View::applyCodedValues(const foundation::Coder& coder, std::string_view className) {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
     if (info == nullptr) {
-        return true;
+        return;
     }
     for (const auto& [key, value] : coder.values()) {
         auto property = info->properties.find(key);
@@ -44,7 +53,18 @@ bool View::initWithCoder(const foundation::Coder& coder) {
             property->second.set(*this, value);
         }
     }
-    return true;
+}
+
+void View::encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
+    if (info == nullptr) {
+        return;
+    }
+    for (const auto& [key, property] : info->properties) {
+        if (property.get) {
+            coder.encode(key, property.get(*this));
+        }
+    }
 }
 
 const std::shared_ptr<quartzcore::Layer>& View::layer() const {
@@ -103,6 +123,36 @@ bool View::isDescendantOfView(const View& view) const {
         }
     }
     return false;
+}
+
+View::Point View::convertPointToRoot(Point point) const {
+    const View* view = this;
+    while (auto parent = view->superview()) {
+        const Rect frame = view->frame();
+        const Rect bounds = view->bounds();
+        point = {point.x - bounds.x() + frame.x(), point.y - bounds.y() + frame.y()};
+        view = parent.get();
+    }
+    return point;
+}
+
+View::Point View::convertPointFromRoot(Point point) const {
+    if (auto parent = superview()) {
+        point = parent->convertPointFromRoot(point);
+        const Rect frame = this->frame();
+        const Rect bounds = this->bounds();
+        point = {point.x - frame.x() + bounds.x(), point.y - frame.y() + bounds.y()};
+    }
+    return point;
+}
+
+View::Point View::convertPointToView(Point point, const View* view) const {
+    const Point inRoot = convertPointToRoot(point);
+    return view != nullptr ? view->convertPointFromRoot(inRoot) : inRoot;
+}
+
+View::Point View::convertPointFromView(Point point, const View* view) const {
+    return convertPointFromRoot(view != nullptr ? view->convertPointToRoot(point) : point);
 }
 
 void View::addSubview(const std::shared_ptr<View>& view) {

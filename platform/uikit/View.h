@@ -95,6 +95,12 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void removeFromSuperview();
     bool isDescendantOfView(const View& view) const;
 
+    // Converts a point between this view's coordinates and another view's. A null view stands
+    // for the window: the coordinates of the view at the top of this view's tree. Views in
+    // different trees share that space.
+    Point convertPointToView(Point point, const View* view) const;
+    Point convertPointFromView(Point point, const View* view) const;
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     // This view or the first of its descendants (depth first, in subview order) with the tag.
@@ -174,6 +180,10 @@ class View : public Responder, public quartzcore::LayerDelegate {
     quartzcore::LayerAction actionForLayer(const quartzcore::Layer& layer,
                                            std::string_view key) override;
 
+    // Archiving: writes the values of the keys registered for "UIView", which initWithCoder
+    // reads back. An override calls the base first.
+    virtual void encodeWithCoder(foundation::Coder& coder) const;
+
   protected:
     // The initialisers; an override calls the base first. initWithCoder applies the coder's
     // values for the keys registered for "UIView" (see registerClasses), and an override returns
@@ -181,11 +191,20 @@ class View : public Responder, public quartzcore::LayerDelegate {
     virtual void initWithFrame(const Rect& frame);
     virtual bool initWithCoder(const foundation::Coder& coder);
 
+    // The two halves of archiving by key for the properties registered under the class name
+    // (its own table, not its superclasses'): a subclass that archives its registered
+    // properties calls them for its own name.
+    void applyCodedValues(const foundation::Coder& coder, std::string_view className);
+    void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
+
   private:
     friend class LayoutEngine;
 
     void notifyDidMoveToWindow();
     std::weak_ptr<View> weakView() const;
+    // A point of this view in the coordinates of the top of its tree, and back.
+    Point convertPointToRoot(Point point) const;
+    Point convertPointFromRoot(Point point) const;
 
     std::shared_ptr<quartzcore::Layer> layer_ = quartzcore::Layer::create();
     mutable bool layerLinked_ = false;

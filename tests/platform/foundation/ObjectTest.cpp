@@ -91,6 +91,25 @@ TEST_F(ObjectTest, OutletsHoldTheirDestinationWeakly) {
     EXPECT_TRUE(target->partner.expired());
 }
 
+TEST_F(ObjectTest, AnExtensionAddsKeysToARegisteredClassAndItsSubclasses) {
+    auto extension =
+        ClassBuilder<Base>("TestBase", "")
+            .property(
+                "height", [](Base& b, const Value& v) { b.width = std::get<double>(v); },
+                [](const Base& b) { return Value(b.width * 2); })
+            .build();
+    auto target = std::make_shared<Target>();
+    EXPECT_FALSE(target->hasKey("height"));
+    EXPECT_TRUE(ClassRegistry::shared().extendClass(extension));
+    EXPECT_TRUE(target->setValueForKey("height", 4.0));
+    EXPECT_EQ(target->valueForKey("height"), Value(8.0));
+    EXPECT_TRUE(target->respondsToSelector("press:")) << "the class keeps its own members";
+
+    auto stray = ClassBuilder<Base>("NoSuchClass", "").build();
+    EXPECT_FALSE(ClassRegistry::shared().extendClass(stray));
+    EXPECT_EQ(ClassRegistry::shared().find("NoSuchClass"), nullptr);
+}
+
 TEST_F(ObjectTest, AnUnregisteredClassIsNamedByItsType) {
     EXPECT_EQ(std::make_shared<Unregistered>()->className(), "(anonymous namespace)::Unregistered");
 }

@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "foundation/Bundle.h"
 #include "support/TemporaryDirectory.h"
+#include "support/TestImages.h"
 #include "uikit/Image.h"
 
 namespace {
 
+using testsupport::writePng;
 using uikit::Image;
-
-// Writes a PNG of the given format whose every byte of a pixel is derived from its place,
-// so that decoding can be checked pixel by pixel.
-void writePng(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
-              std::uint32_t format = PNG_FORMAT_RGBA) {
-    std::filesystem::create_directories(path.parent_path());
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = width;
-    png.height = height;
-    png.format = format;
-    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(png));
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = std::uint8_t(i * 7 + 3);
-    }
-    ASSERT_NE(png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr), 0)
-        << png.message;
-}
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());

@@ -1,0 +1,17 @@
+#include "shared_ui/LabelStyling.h"
+
+#include "foundation/AttributedString.h"
+#include "foundation/String.h"
+
+void setColoredText(uikit::Label& label, const std::string& text,
+                    const std::vector<std::pair<std::string, uikit::Color>>& parts) {
+    foundation::AttributedString result(text);
+    for (const auto& [part, color] : parts) {
+        const foundation::Range range = foundation::String::rangeOf(result.string(), part);
+        if (range.location != foundation::Range::NotFound) {
+            result.addAttribute(foundation::AttributedString::foregroundColorAttributeName,
+                                color.cgColor(), range);
+        }
+    }
+    label.setAttributedText(result);
+}

@@ -1,0 +1,258 @@
+#include "foundation/URLTransfer.h"
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include "foundation/HTTPURLResponse.h"
+#include "foundation/URLError.h"
+
+namespace foundation {
+
+namespace {
+
+// Redirects are followed as the platform does, up to a limit.
+constexpr long maximumRedirects = 16;
+// Longer timeouts are cut to this, so that the deadline arithmetic cannot overflow.
+constexpr double longestTimeout = 30.0 * 24 * 3600;
+
+URLError::Code urlErrorCode(CURLcode result) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return URLError::timedOut;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return URLError::unsupportedURL;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return URLError::cannotFindHost;
+        case CURLE_COULDNT_CONNECT:
+            return URLError::cannotConnectToHost;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+            return URLError::networkConnectionLost;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return URLError::httpTooManyRedirects;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_USE_SSL_FAILED:
+            return URLError::secureConnectionFailed;
+        default:
+            return URLError::unknown;
+    }
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// A field that would break out of its header line is never sent.
+bool isSafeHeaderField(const std::string& name, const std::string& value) {
+    const auto breaksLine = [](const std::string& text) {
+        return text.find_first_of("\r\n") != std::string::npos;
+    };
+    return !name.empty() && name.find(':') == std::string::npos && !breaksLine(name) &&
+           !breaksLine(value);
+}
+
+URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
+    if (!(seconds > 0)) {
+        seconds = URLRequest::defaultTimeoutInterval;
+    }
+    return std::chrono::duration_cast<URLTransfer::Clock::duration>(
+        std::chrono::duration<double>(std::min(seconds, longestTimeout)));
+}
+
+}  // namespace
+
+URLTransfer::URLTransfer(URLRequest request, NetworkEnvironment::Settings environment,
+                         Finished finished)
+    : request_(std::move(request)),
+      environment_(std::move(environment)),
+      finished_(std::move(finished)),
+      handle_(curl_easy_init()),
+      idleTimeout_(idleTimeoutFor(request_.timeoutInterval)),
+      lastActivity_(Clock::now()) {
+    setUp();
+}
+
+URLTransfer::~URLTransfer() {
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+    curl_slist_free_all(connectTo_);
+}
+
+void URLTransfer::setUp() {
+    curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle_, CURLOPT_URL, request_.url.absoluteString().c_str());
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, maximumRedirects);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Every encoding libcurl can decode is offered, and the body arrives decoded.
+    curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
+
+    if (!environment_.trustedCertificates.empty()) {
+        // The added authorities go into this transfer's own certificate store; a store
+        // cached across transfers would keep them after the environment drops them.
+        curl_easy_setopt(handle_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+        curl_easy_setopt(handle_, CURLOPT_SSL_CTX_FUNCTION, &URLTransfer::onSSLContext);
+        curl_easy_setopt(handle_, CURLOPT_SSL_CTX_DATA, this);
+    }
+    for (const std::string& mapping : environment_.connectTo) {
+        connectTo_ = curl_slist_append(connectTo_, mapping.c_str());
+    }
+    curl_easy_setopt(handle_, CURLOPT_CONNECT_TO, connectTo_);
+
+    const std::string& method = request_.httpMethod;
+    if (method.empty() || method == "GET") {
+        curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
+    } else {
+        // The request, and so its body, lives as long as the transfer.
+        const char* body = request_.httpBody ? request_.httpBody->bytes().data() : "";
+        const auto length = request_.httpBody ? request_.httpBody->size() : 0;
+        curl_easy_setopt(handle_, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(length));
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, body);
+        if (method != "POST") {
+            curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, method.c_str());
+        }
+    }
+    headers_ = headerList();
+    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+
+    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &URLTransfer::onHeader);
+    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &URLTransfer::onBody);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &URLTransfer::onProgress);
+    curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+}
+
+curl_slist* URLTransfer::headerList() const {
+    curl_slist* list = nullptr;
+    const HTTPHeaderFields& fields = request_.allHTTPHeaderFields();
+    for (const auto& [name, value] : fields.all()) {
+        if (isSafeHeaderField(name, value)) {
+            // libcurl's form for a field sent with an empty value is "Name;".
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            list = curl_slist_append(list, line.c_str());
+        }
+    }
+    // libcurl would otherwise add fields that the request does not ask for: a wait for
+    // "100 Continue" before large bodies, and a form content type on a POST without a body.
+    if (!fields.value("Expect")) {
+        list = curl_slist_append(list, "Expect:");
+    }
+    if (!request_.httpBody && !fields.value("Content-Type")) {
+        list = curl_slist_append(list, "Content-Type:");
+    }
+    return list;
+}
+
+void URLTransfer::finish(CURLcode result) {
+    if (result != CURLE_OK) {
+        report(URLError::make(urlErrorCode(result), request_.url));
+        return;
+    }
+    long statusCode = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &statusCode);
+    char* effectiveURL = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+    std::optional<URL> url = effectiveURL ? URL::fromString(effectiveURL) : std::nullopt;
+    auto response = HTTPURLResponse::create(url.value_or(request_.url),
+                                            static_cast<int>(statusCode), responseHeaders_);
+    finished_(std::move(body_), std::move(response), std::nullopt);
+}
+
+void URLTransfer::finishTimedOut() {
+    report(URLError::make(URLError::timedOut, request_.url));
+}
+
+void URLTransfer::report(std::optional<Error> error) {
+    finished_(std::nullopt, nullptr, std::move(error));
+}
+
+size_t URLTransfer::onHeader(char* text, size_t size, size_t count, void* self) {
+    auto& transfer = *static_cast<URLTransfer*>(self);
+    transfer.lastActivity_ = Clock::now();
+    const std::string_view line(text, size * count);
+    if (line.starts_with("HTTP/")) {
+        // A new status line: an interim answer or a redirect came before; only the last
+        // answer's fields count.
+        transfer.responseHeaders_ = {};
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+        const std::string_view name = trimmed(line.substr(0, colon));
+        if (!name.empty()) {
+            transfer.responseHeaders_.add(std::string(name),
+                                          std::string(trimmed(line.substr(colon + 1))));
+        }
+    }
+    return size * count;
+}
+
+size_t URLTransfer::onBody(char* bytes, size_t size, size_t count, void* self) {
+    auto& transfer = *static_cast<URLTransfer*>(self);
+    transfer.lastActivity_ = Clock::now();
+    transfer.body_.append(bytes, size * count);
+    return size * count;
+}
+
+int URLTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto& transfer = *static_cast<URLTransfer*>(self);
+    if (uploaded > transfer.uploaded_) {
+        transfer.uploaded_ = uploaded;
+        transfer.lastActivity_ = Clock::now();
+    }
+    return 0;
+}
+
+CURLcode URLTransfer::onSSLContext(CURL*, void* context, void* self) {
+    const auto& transfer = *static_cast<const URLTransfer*>(self);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+    for (const std::string& pem : transfer.environment_.trustedCertificates) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+            BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free);
+        while (X509* certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
+            X509_STORE_add_cert(store, certificate);
+            X509_free(certificate);
+        }
+    }
+    // Reading stops at the end of the text with an error on OpenSSL's queue, and adding a
+    // certificate the store has leaves another; neither is a failure of the handshake.
+    ERR_clear_error();
+    return CURLE_OK;
+}
+
+}  // namespace foundation

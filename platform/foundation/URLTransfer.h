@@ -1,0 +1,64 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <string>
+
+#include "foundation/Data.h"
+#include "foundation/HTTPHeaderFields.h"
+#include "foundation/NetworkEnvironment.h"
+#include "foundation/URLRequest.h"
+#include "foundation/URLSessionDataTask.h"
+
+namespace foundation {
+
+// One request on the wire: a libcurl easy handle set up from the request and the network
+// environment, collecting the answer. Used only on the transfer loop's thread once started.
+class URLTransfer {
+  public:
+    using Clock = std::chrono::steady_clock;
+    using Finished = URLSessionDataTask::CompletionHandler;
+
+    URLTransfer(URLRequest request, NetworkEnvironment::Settings environment, Finished finished);
+    ~URLTransfer();
+    URLTransfer(const URLTransfer&) = delete;
+    URLTransfer& operator=(const URLTransfer&) = delete;
+
+    CURL* handle() const { return handle_; }
+    // When the transfer, idle since its last sign of progress, times out.
+    Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
+    // Marks the start of the transfer on the wire, where idle time starts counting.
+    void started() { lastActivity_ = Clock::now(); }
+
+    // Reports the outcome of the finished transfer to its handler.
+    void finish(CURLcode result);
+    void finishTimedOut();
+
+  private:
+    void setUp();
+    curl_slist* headerList() const;
+    void report(std::optional<Error> error);
+
+    static size_t onHeader(char* text, size_t size, size_t count, void* self);
+    static size_t onBody(char* bytes, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                          curl_off_t uploadTotal, curl_off_t uploaded);
+    static CURLcode onSSLContext(CURL* handle, void* context, void* self);
+
+    const URLRequest request_;
+    const NetworkEnvironment::Settings environment_;
+    Finished finished_;
+    CURL* handle_;
+    curl_slist* headers_ = nullptr;
+    curl_slist* connectTo_ = nullptr;
+
+    Clock::duration idleTimeout_;
+    Clock::time_point lastActivity_;
+    curl_off_t uploaded_ = 0;
+
+    HTTPHeaderFields responseHeaders_;
+    Data body_;
+};
+
+}  // namespace foundation

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "support/TemporaryDirectory.h"
+#include "uikit/AlertController.h"
+#include "uikit/ViewController.h"
+
+namespace testsupport {
+
+// What a test of the app's screens stands on: every class registered, and a data
+// directory of its own (user defaults and the store start empty), restored afterwards.
+class AppEnvironment {
+  public:
+    AppEnvironment();
+    ~AppEnvironment();
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
+
+    const std::filesystem::path& dataDirectory() const { return data_.path(); }
+
+    // A fresh controller of the storyboard "Main" scene with that identifier, as T, with its
+    // view loaded. Null when the scene is not a T.
+    template <class T>
+    static std::shared_ptr<T> loadScreen(const std::string& identifier) {
+        auto controller = std::dynamic_pointer_cast<T>(instantiate(identifier));
+        if (controller) {
+            controller->view();
+        }
+        return controller;
+    }
+    static std::shared_ptr<uikit::ViewController> instantiate(const std::string& identifier);
+
+  private:
+    TemporaryDirectory data_;
+};
+
+// The alert the controller (or the controller it presents, in turn) shows, if any.
+std::shared_ptr<uikit::AlertController> presentedAlert(const uikit::ViewController& controller);
+
+}  // namespace testsupport
