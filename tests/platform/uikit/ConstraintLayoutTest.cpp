@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "uikit/Button.h"
+#include "uikit/ImageView.h"
+#include "uikit/Label.h"
 #include "uikit/LayoutConstraint.h"
+#include "uikit/TextField.h"
 #include "uikit/View.h"
 
 namespace {
@@ -270,6 +274,52 @@ TEST(ConstraintLayoutTest, TheViewThatHugsLessTakesTheSpareRoom) {
         row->layoutIfNeeded();
         EXPECT_EQ(title->frame(), titleHugsMore ? Rect(0, 12, 100, 20) : Rect(0, 12, 240, 20));
         EXPECT_EQ(detail->frame(), titleHugsMore ? Rect(100, 12, 200, 20) : Rect(240, 12, 60, 20));
+    }
+}
+
+TEST(ConstraintLayoutTest, ControlsHugTheirContentAndFollowItsChanges) {
+    const std::vector<std::pair<const char*, ViewRef>> hugging = {
+        {"label", uikit::Label::create()},
+        {"button", uikit::Button::create()},
+        {"image view", uikit::ImageView::create()}};
+    for (const auto& [name, view] : hugging) {
+        for (auto axis : {LayoutConstraintAxis::horizontal, LayoutConstraintAxis::vertical}) {
+            EXPECT_EQ(view->contentHuggingPriority(axis), 251) << name;
+            EXPECT_EQ(view->contentCompressionResistancePriority(axis), 750) << name;
+        }
+    }
+    EXPECT_EQ(uikit::TextField::create()->contentHuggingPriority(LayoutConstraintAxis::vertical),
+              250);
+
+    auto root = View::create(Rect(0, 0, 300, 200));
+    auto label = uikit::Label::create();
+    auto field = uikit::TextField::create();
+    for (const ViewRef& view : {ViewRef(label), ViewRef(field)}) {
+        root->addSubview(view);
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        LayoutConstraint::activate({view->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    view->topAnchor().constraintEqualTo(root->topAnchor())});
+    }
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            label->setText("Short");
+            field->setPlaceholder("Search");
+        },
+        [&] {
+            label->setText("A longer text\non two lines");
+            label->setNumberOfLines(0);
+            field->setBorderStyle(uikit::TextBorderStyle::roundedRect);
+        },
+        [&] {
+            label->setFont(uikit::Font::systemFont(30));
+            field->typeText("typed by the person");
+        },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        root->layoutIfNeeded();
+        EXPECT_EQ(label->frame().size, label->intrinsicContentSize()) << "step " << step;
+        EXPECT_EQ(field->frame().size, field->intrinsicContentSize()) << "step " << step;
     }
 }
 
