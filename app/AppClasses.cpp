@@ -6,6 +6,7 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
@@ -18,4 +19,5 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SearchTextField::describeClass());
 }
