@@ -9,6 +9,7 @@
 #include "screens/EventLocationVC.h"
 #include "screens/LocationPopUpVC.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
@@ -21,6 +22,7 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SearchTextField::describeClass());
     registry.registerClass(CreateEventVC::describeClass());
     registry.registerClass(EventLocationVC::describeClass());
     registry.registerClass(LocationPopUpVC::describeClass());

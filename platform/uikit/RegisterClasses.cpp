@@ -13,6 +13,7 @@
 #include "uikit/DatePicker.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/TabBarController.h"
@@ -162,6 +163,7 @@ void registerViewController() {
 void registerClasses() {
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(ClassBuilder<Responder>("UIResponder", "").build());
+    registry.registerClass(LayoutConstraint::describeClass());
     registerView();
     registry.registerClass(
         ClassBuilder<Window>("UIWindow", "UIView")
