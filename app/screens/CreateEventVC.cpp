@@ -12,6 +12,7 @@
 #include "uikit/AlertController.h"
 #include "uikit/Color.h"
 #include "uikit/Image.h"
+#include "uikit/LayoutConstraint.h"
 
 namespace {
 
@@ -162,6 +163,11 @@ void CreateEventVC::showDatePicker(uikit::DatePickerMode mode, const std::string
     const std::shared_ptr<uikit::View>& sheetView = sheet->view();
     sheetView->addSubview(picker);
     picker->setTranslatesAutoresizingMaskIntoConstraints(false);
+    uikit::LayoutConstraint::activate({
+        picker->topAnchor().constraintEqualTo(sheetView->topAnchor(), 5),
+        picker->leadingAnchor().constraintEqualTo(sheetView->leadingAnchor(), 8),
+        picker->trailingAnchor().constraintEqualTo(sheetView->trailingAnchor(), -8),
+    });
     sheet->addAction(cancel);
     sheet->addAction(select);
     present(sheet, true, nullptr);

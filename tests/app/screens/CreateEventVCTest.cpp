@@ -230,6 +230,11 @@ TEST_F(CreateEventVCTest, SelectWritesThePickedTimeOrDateAndPrintsIt) {
         EXPECT_EQ(picker->datePickerMode(), c.mode);
         EXPECT_FALSE(picker->translatesAutoresizingMaskIntoConstraints());
         EXPECT_GE(picker->date(), opened) << "a fresh picker starts now";
+        // Pinned to the sheet's top and sides; its height is its own.
+        sheet->view()->layoutIfNeeded();
+        const CGFloat sheetWidth = sheet->view()->bounds().width();
+        EXPECT_EQ(picker->frame(), coregraphics::Rect(8, 5, sheetWidth - 16, 216));
+        EXPECT_EQ(sheet->view()->constraints().size(), 3u);
 
         const std::vector<std::string> before = labelTexts();
         ASSERT_TRUE(picker->choose(march14At1905()));
