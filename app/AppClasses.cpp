@@ -5,6 +5,7 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "mapkit/RegisterClasses.h"
 #include "screens/CreateEventVC.h"
 #include "screens/EventLocationVC.h"
 #include "screens/LocationPopUpVC.h"
@@ -15,6 +16,7 @@
 
 void registerAppClasses() {
     uikit::registerClasses();
+    mapkit::registerClasses();
     registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());
