@@ -5,6 +5,7 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "mapkit/RegisterClasses.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
@@ -12,6 +13,7 @@
 
 void registerAppClasses() {
     uikit::registerClasses();
+    mapkit::registerClasses();
     registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());

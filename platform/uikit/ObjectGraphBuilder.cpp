@@ -5,13 +5,18 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/Coder.h"
 #include "foundation/Console.h"
+#include "uikit/CollectionView.h"
+#include "uikit/CollectionViewCell.h"
 #include "uikit/Control.h"
 #include "uikit/Image.h"
 #include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
+#include "uikit/Nib.h"
 #include "uikit/Storyboard.h"
 #include "uikit/StoryboardError.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TableView.h"
+#include "uikit/TableViewCell.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 
@@ -134,10 +139,22 @@ LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
     return *attribute;
 }
 
+// The subviews of a cell go into its content view.
+std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
+    if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) {
+        return cell->contentView();
+    }
+    if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(view)) {
+        return cell->contentView();
+    }
+    return view;
+}
+
 }  // namespace
 
-ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard)
-    : storyboard_(std::move(storyboard)) {}
+ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
+                                       std::shared_ptr<const pugi::xml_document> document)
+    : storyboard_(std::move(storyboard)), document_(std::move(document)) {}
 
 Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
     const std::string type = node.attribute("type").as_string();
@@ -166,6 +183,10 @@ Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
     if (type == "rect") {
         auto r = numbers(text, 4, type);
         return coregraphics::Rect(r[0], r[1], r[2], r[3]);
+    }
+    if (type == "insets") {
+        auto e = numbers(text, 4, type);
+        return coregraphics::EdgeInsets{e[0], e[1], e[2], e[3]};
     }
     if (type == "image") {
         return ObjectRef(Image::named(text));
@@ -222,8 +243,8 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
     return object;
 }
 
-ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node) {
-    ObjectRef object = makeObject(node, "UIView");
+ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* fallbackClass) {
+    ObjectRef object = makeObject(node, fallbackClass);
     if (!object) {
         return nullptr;  // the class's initialiser from a coder declined
     }
@@ -236,14 +257,16 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node) {
         objects_[id.as_string()] = object;
     }
     created_.push_back(object);
+    const std::shared_ptr<View> container = containerOfSubviews(view);
     for (const auto& child : node.children("view")) {
         if (auto subview = std::dynamic_pointer_cast<View>(buildView(child))) {
-            view->addSubview(subview);
+            container->addSubview(subview);
         }
     }
     for (const auto& child : node.children("constraint")) {
-        collectConstraint(child, view);
+        collectConstraint(child, container);
     }
+    registerPrototypes(node, object);
     collectConnections(node, object);
     return object;
 }
@@ -266,7 +289,7 @@ void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
     const std::string identifier = node.attribute("identifier").as_string();
 
     constraints_.push_back([=, this] {
-        // Items left out are the view the constraint is written in.
+        // Items left out are the view the constraint is written in (a cell's content view).
         std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
         std::shared_ptr<View> second;
         if (secondAttribute != LayoutAttribute::notAnAttribute) {
@@ -286,6 +309,27 @@ void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
             objects_[id] = constraint;
         }
     });
+}
+
+// Each prototype becomes a nib registered with its table or collection, so that every cell
+// it makes is a fresh graph of its own.
+void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const ObjectRef& owner) {
+    for (const auto& prototype : node.children("prototype")) {
+        const std::string identifier = prototype.attribute("reuseIdentifier").as_string();
+        if (identifier.empty()) {
+            throw StoryboardError("A prototype cell in " + owner->className() +
+                                  " has no reuseIdentifier");
+        }
+        if (auto table = std::dynamic_pointer_cast<TableView>(owner)) {
+            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"), identifier);
+        } else if (auto collection = std::dynamic_pointer_cast<CollectionView>(owner)) {
+            collection->registerNib(Nib::prototype(document_, prototype, "UICollectionViewCell"),
+                                    identifier);
+        } else {
+            throw StoryboardError("The prototype cell '" + identifier + "' is in a " +
+                                  owner->className() + ", which is not a table or collection view");
+        }
+    }
 }
 
 std::shared_ptr<ViewController> ObjectGraphBuilder::buildController(const pugi::xml_node& node,
@@ -430,6 +474,17 @@ std::shared_ptr<ViewController> ObjectGraphBuilder::buildScene(const pugi::xml_n
     sceneController_ = buildController(node, sceneId);
     connect();
     return sceneController_;
+}
+
+ObjectRef ObjectGraphBuilder::buildPrototype(const pugi::xml_node& prototype,
+                                             const char* fallbackClass) {
+    ObjectRef cell = buildView(prototype, fallbackClass);
+    if (cell) {
+        setValue(*cell, "reuseIdentifier",
+                 std::string(prototype.attribute("reuseIdentifier").as_string()));
+    }
+    connect();
+    return cell;
 }
 
 std::vector<ObjectRef> ObjectGraphBuilder::buildNib(const pugi::xml_node& nib,

@@ -24,21 +24,28 @@ class ViewController;
 class ObjectGraphBuilder {
   public:
     // `storyboard` is the storyboard the scene belongs to (null for a nib); relationships
-    // and segues use it to make the scenes they point at.
-    explicit ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard);
+    // and segues use it to make the scenes they point at. `document` is the parsed file,
+    // which the prototype cells found in the graph keep for making their cells later.
+    ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
+                       std::shared_ptr<const pugi::xml_document> document);
 
     // Makes the scene's controller and everything under it.
     std::shared_ptr<ViewController> buildScene(const pugi::xml_node& scene);
     // Makes the nib's top-level objects; "owner" in connections means the given owner.
     std::vector<foundation::ObjectRef> buildNib(const pugi::xml_node& nib,
                                                 const foundation::ObjectRef& owner);
+    // Makes one cell of a `prototype` element; `fallbackClass` when it names no class.
+    foundation::ObjectRef buildPrototype(const pugi::xml_node& prototype,
+                                         const char* fallbackClass);
 
     // A value written in the format's `type` and `value` attributes.
     static foundation::Value parseValue(const pugi::xml_node& node);
 
   private:
     foundation::ObjectRef makeObject(const pugi::xml_node& node, const char* fallbackClass);
-    foundation::ObjectRef buildView(const pugi::xml_node& node);
+    foundation::ObjectRef buildView(const pugi::xml_node& node,
+                                    const char* fallbackClass = "UIView");
+    void registerPrototypes(const pugi::xml_node& node, const foundation::ObjectRef& owner);
     std::shared_ptr<ViewController> buildController(const pugi::xml_node& node,
                                                     const std::string& sceneId);
     void collectConstraint(const pugi::xml_node& node, const std::shared_ptr<View>& view);
@@ -51,6 +58,7 @@ class ObjectGraphBuilder {
     std::shared_ptr<View> lookupView(const std::string& id) const;
 
     std::shared_ptr<Storyboard> storyboard_;
+    std::shared_ptr<const pugi::xml_document> document_;
     std::shared_ptr<ViewController> sceneController_;
     std::map<std::string, foundation::ObjectRef> objects_;
     std::vector<foundation::ObjectRef> created_;
