@@ -264,7 +264,7 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* 
         }
     }
     for (const auto& child : node.children("constraint")) {
-        collectConstraint(child, view);
+        collectConstraint(child, container);
     }
     registerPrototypes(node, object);
     collectConnections(node, object);
@@ -289,7 +289,7 @@ void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
     const std::string identifier = node.attribute("identifier").as_string();
 
     constraints_.push_back([=, this] {
-        // Items left out are the view the constraint is written in.
+        // Items left out are the view the constraint is written in (a cell's content view).
         std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
         std::shared_ptr<View> second;
         if (secondAttribute != LayoutAttribute::notAnAttribute) {
