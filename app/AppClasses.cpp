@@ -6,6 +6,9 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/CreateEventVC.h"
+#include "screens/EventLocationVC.h"
+#include "screens/LocationPopUpVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
@@ -22,4 +25,7 @@ void registerAppClasses() {
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
     registry.registerClass(SearchTextField::describeClass());
+    registry.registerClass(CreateEventVC::describeClass());
+    registry.registerClass(EventLocationVC::describeClass());
+    registry.registerClass(LocationPopUpVC::describeClass());
 }

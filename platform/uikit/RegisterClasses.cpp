@@ -13,6 +13,7 @@
 #include "uikit/CollectionViewCell.h"
 #include "uikit/CollectionViewFlowLayout.h"
 #include "uikit/Control.h"
+#include "uikit/DatePicker.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
 #include "uikit/LayoutConstraint.h"
@@ -186,6 +187,7 @@ void registerClasses() {
     registry.registerClass(TextField::describeClass());
     registry.registerClass(ImageView::describeClass());
     registry.registerClass(ActivityIndicatorView::describeClass());
+    registry.registerClass(DatePicker::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
