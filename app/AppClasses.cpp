@@ -6,17 +6,21 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/CreateEventVC.h"
+#include "screens/EventLocationVC.h"
 #include "screens/FeedBackVC.h"
 #include "screens/FenwoHomeCell.h"
 #include "screens/FenwoHomeVC.h"
 #include "screens/FriendCollectionViewCell.h"
 #include "screens/FriendSectionTableViewCell.h"
 #include "screens/FriendVC.h"
+#include "screens/LocationPopUpVC.h"
 #include "screens/NotificationCell.h"
 #include "screens/NotificationVC.h"
 #include "screens/SelectFriendCell.h"
 #include "screens/SelectFriendVC.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
@@ -30,6 +34,10 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SearchTextField::describeClass());
+    registry.registerClass(CreateEventVC::describeClass());
+    registry.registerClass(EventLocationVC::describeClass());
+    registry.registerClass(LocationPopUpVC::describeClass());
     registry.registerClass(FenwoHomeVC::describeClass());
     registry.registerClass(FenwoHomeCell::describeClass());
     registry.registerClass(FriendVC::describeClass());

@@ -13,8 +13,10 @@
 #include "uikit/CollectionViewCell.h"
 #include "uikit/CollectionViewFlowLayout.h"
 #include "uikit/Control.h"
+#include "uikit/DatePicker.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/ScrollView.h"
@@ -167,6 +169,7 @@ void registerViewController() {
 void registerClasses() {
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(ClassBuilder<Responder>("UIResponder", "").build());
+    registry.registerClass(LayoutConstraint::describeClass());
     registerView();
     registry.registerClass(
         ClassBuilder<Window>("UIWindow", "UIView")
@@ -184,6 +187,7 @@ void registerClasses() {
     registry.registerClass(TextField::describeClass());
     registry.registerClass(ImageView::describeClass());
     registry.registerClass(ActivityIndicatorView::describeClass());
+    registry.registerClass(DatePicker::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(
