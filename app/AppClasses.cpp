@@ -7,6 +7,7 @@
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
@@ -20,4 +21,5 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SearchTextField::describeClass());
 }

@@ -9,6 +9,7 @@
 #include "uikit/CollectionViewCell.h"
 #include "uikit/Control.h"
 #include "uikit/Image.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Nib.h"
 #include "uikit/Storyboard.h"
@@ -117,6 +118,38 @@ std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
     return view;
 }
 
+// A number attribute; `ratio` also accepts the "3:4" form that multipliers may take.
+double numberAttribute(const pugi::xml_node& node, const char* name, double fallback,
+                       bool ratio = false) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) {
+        return fallback;
+    }
+    const std::string text = attribute.as_string();
+    std::istringstream in(text);
+    double value = 0;
+    double divisor = 1;
+    char separator = 0;
+    bool valid = static_cast<bool>(in >> value);
+    if (valid && ratio && in >> separator) {
+        valid = separator == ':' && in >> divisor && divisor != 0;
+    }
+    if (!valid || !(in >> std::ws).eof()) {
+        throw StoryboardError("The constraint attribute " + std::string(name) +
+                              " is not a number: '" + text + "'");
+    }
+    return value / divisor;
+}
+
+LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
+    const std::string text = node.attribute(name).as_string("notAnAttribute");
+    auto attribute = layoutAttributeNamed(text);
+    if (!attribute) {
+        throw StoryboardError("Unknown layout attribute '" + text + "'");
+    }
+    return *attribute;
+}
+
 }  // namespace
 
 ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
@@ -200,6 +233,9 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
         }
         return object;
     }
+    if (!info->make) {
+        throw StoryboardError("A storyboard cannot make an object of class " + info->name);
+    }
     ObjectRef object = info->make();
     for (const auto& [key, value] : properties) {
         setValue(*object, key, value);
@@ -228,6 +264,9 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* 
         }
     }
     registerPrototypes(node, object);
+    for (const auto& child : node.children("constraint")) {
+        collectConstraint(child, view);
+    }
     collectConnections(node, object);
     return object;
 }
@@ -251,6 +290,46 @@ void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const Ob
                                   owner->className() + ", which is not a table or collection view");
         }
     }
+}
+
+void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
+                                           const std::shared_ptr<View>& view) {
+    const std::string id = node.attribute("id").as_string();
+    const std::string firstItem = node.attribute("firstItem").as_string();
+    const std::string secondItem = node.attribute("secondItem").as_string();
+    const LayoutAttribute firstAttribute = layoutAttribute(node, "firstAttribute");
+    const LayoutAttribute secondAttribute = layoutAttribute(node, "secondAttribute");
+    const std::string relationName = node.attribute("relation").as_string("equal");
+    const auto relation = layoutRelationNamed(relationName);
+    if (!relation) {
+        throw StoryboardError("Unknown layout relation '" + relationName + "'");
+    }
+    const double multiplier = numberAttribute(node, "multiplier", 1, true);
+    const double constant = numberAttribute(node, "constant", 0);
+    const double priority = numberAttribute(node, "priority", LayoutPriority::required);
+    const std::string identifier = node.attribute("identifier").as_string();
+
+    constraints_.push_back([=, this] {
+        // Items left out are the view the constraint is written in.
+        std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
+        std::shared_ptr<View> second;
+        if (secondAttribute != LayoutAttribute::notAnAttribute) {
+            second = secondItem.empty() ? view : lookupView(secondItem);
+        }
+        std::shared_ptr<LayoutConstraint> constraint;
+        try {
+            constraint = LayoutConstraint::create(first, firstAttribute, *relation, second,
+                                                  secondAttribute, multiplier, constant);
+            constraint->setPriority(static_cast<float>(priority));
+            constraint->setIdentifier(identifier);
+            constraint->setActive(true);
+        } catch (const std::invalid_argument& error) {
+            throw StoryboardError("The constraint '" + id + "' is invalid: " + error.what());
+        }
+        if (!id.empty()) {
+            objects_[id] = constraint;
+        }
+    });
 }
 
 std::shared_ptr<ViewController> ObjectGraphBuilder::buildController(const pugi::xml_node& node,
@@ -361,7 +440,18 @@ ObjectRef ObjectGraphBuilder::lookup(const std::string& id) const {
     return it->second;
 }
 
+std::shared_ptr<View> ObjectGraphBuilder::lookupView(const std::string& id) const {
+    auto view = std::dynamic_pointer_cast<View>(lookup(id));
+    if (!view) {
+        throw StoryboardError("A constraint's item '" + id + "' is not a view");
+    }
+    return view;
+}
+
 void ObjectGraphBuilder::connect() {
+    for (const auto& step : constraints_) {
+        step();
+    }
     for (const auto& step : pending_) {
         step();
     }

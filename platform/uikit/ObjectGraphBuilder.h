@@ -14,6 +14,7 @@
 namespace uikit {
 
 class Storyboard;
+class View;
 class ViewController;
 
 // Makes the objects that one storyboard scene or one nib describes, then connects them:
@@ -47,18 +48,23 @@ class ObjectGraphBuilder {
     void registerPrototypes(const pugi::xml_node& node, const foundation::ObjectRef& owner);
     std::shared_ptr<ViewController> buildController(const pugi::xml_node& node,
                                                     const std::string& sceneId);
+    void collectConstraint(const pugi::xml_node& node, const std::shared_ptr<View>& view);
     void collectConnections(const pugi::xml_node& node, const foundation::ObjectRef& owner);
     void collectSegue(const pugi::xml_node& node, const foundation::ObjectRef& owner);
     void relate(const foundation::ObjectRef& owner, const std::string& kind,
                 const std::shared_ptr<ViewController>& destination);
     void connect();
     foundation::ObjectRef lookup(const std::string& id) const;
+    std::shared_ptr<View> lookupView(const std::string& id) const;
 
     std::shared_ptr<Storyboard> storyboard_;
     std::shared_ptr<const pugi::xml_document> document_;
     std::shared_ptr<ViewController> sceneController_;
     std::map<std::string, foundation::ObjectRef> objects_;
     std::vector<foundation::ObjectRef> created_;
+    // Constraints are made and activated once every view of the graph exists, before the
+    // connections, which may point at them.
+    std::vector<std::function<void()>> constraints_;
     // Connections run once every object of the graph exists, in document order.
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> runtimeAttributes_;

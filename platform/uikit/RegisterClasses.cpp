@@ -15,6 +15,7 @@
 #include "uikit/Control.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
 #include "uikit/ScrollView.h"
@@ -167,6 +168,7 @@ void registerViewController() {
 void registerClasses() {
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(ClassBuilder<Responder>("UIResponder", "").build());
+    registry.registerClass(LayoutConstraint::describeClass());
     registerView();
     registry.registerClass(
         ClassBuilder<Window>("UIWindow", "UIView")
