@@ -6,6 +6,8 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/BottomSheetViewController.h"
+#include "screens/FenwoMapSearchVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
@@ -22,4 +24,6 @@ void registerAppClasses() {
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
     registry.registerClass(SearchTextField::describeClass());
+    registry.registerClass(FenwoMapSearchVC::describeClass());
+    registry.registerClass(BottomSheetViewController::describeClass());
 }
