@@ -511,10 +511,10 @@ std::string LayoutEngine::describe(const layout::Constraint& constraint) const {
     }
     for (const View* view : views_) {
         const LayoutItem& item = *view->layoutItem_;
-        for (const auto* slots :
+        for (const auto* slot :
              {&item.frame[0], &item.frame[1], &item.frame[2], &item.frame[3], &item.hugging[0],
               &item.hugging[1], &item.compression[0], &item.compression[1]}) {
-            if (*slots == constraint) {
+            if (*slot == constraint) {
                 return describeOwn(*view, constraint);
             }
         }

@@ -107,17 +107,6 @@ std::vector<double> numbers(const std::string& text, std::size_t count, const st
     return values;
 }
 
-// The subviews of a cell go into its content view.
-std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
-    if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) {
-        return cell->contentView();
-    }
-    if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(view)) {
-        return cell->contentView();
-    }
-    return view;
-}
-
 // A number attribute; `ratio` also accepts the "3:4" form that multipliers may take.
 double numberAttribute(const pugi::xml_node& node, const char* name, double fallback,
                        bool ratio = false) {
@@ -148,6 +137,17 @@ LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
         throw StoryboardError("Unknown layout attribute '" + text + "'");
     }
     return *attribute;
+}
+
+// The subviews of a cell go into its content view.
+std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
+    if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) {
+        return cell->contentView();
+    }
+    if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(view)) {
+        return cell->contentView();
+    }
+    return view;
 }
 
 }  // namespace
@@ -263,12 +263,52 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* 
             container->addSubview(subview);
         }
     }
-    registerPrototypes(node, object);
     for (const auto& child : node.children("constraint")) {
-        collectConstraint(child, view);
+        collectConstraint(child, container);
     }
+    registerPrototypes(node, object);
     collectConnections(node, object);
     return object;
+}
+
+void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
+                                           const std::shared_ptr<View>& view) {
+    const std::string id = node.attribute("id").as_string();
+    const std::string firstItem = node.attribute("firstItem").as_string();
+    const std::string secondItem = node.attribute("secondItem").as_string();
+    const LayoutAttribute firstAttribute = layoutAttribute(node, "firstAttribute");
+    const LayoutAttribute secondAttribute = layoutAttribute(node, "secondAttribute");
+    const std::string relationName = node.attribute("relation").as_string("equal");
+    const auto relation = layoutRelationNamed(relationName);
+    if (!relation) {
+        throw StoryboardError("Unknown layout relation '" + relationName + "'");
+    }
+    const double multiplier = numberAttribute(node, "multiplier", 1, true);
+    const double constant = numberAttribute(node, "constant", 0);
+    const double priority = numberAttribute(node, "priority", LayoutPriority::required);
+    const std::string identifier = node.attribute("identifier").as_string();
+
+    constraints_.push_back([=, this] {
+        // Items left out are the view the constraint is written in (a cell's content view).
+        std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
+        std::shared_ptr<View> second;
+        if (secondAttribute != LayoutAttribute::notAnAttribute) {
+            second = secondItem.empty() ? view : lookupView(secondItem);
+        }
+        std::shared_ptr<LayoutConstraint> constraint;
+        try {
+            constraint = LayoutConstraint::create(first, firstAttribute, *relation, second,
+                                                  secondAttribute, multiplier, constant);
+            constraint->setPriority(static_cast<float>(priority));
+            constraint->setIdentifier(identifier);
+            constraint->setActive(true);
+        } catch (const std::invalid_argument& error) {
+            throw StoryboardError("The constraint '" + id + "' is invalid: " + error.what());
+        }
+        if (!id.empty()) {
+            objects_[id] = constraint;
+        }
+    });
 }
 
 // Each prototype becomes a nib registered with its table or collection, so that every cell
@@ -290,46 +330,6 @@ void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const Ob
                                   owner->className() + ", which is not a table or collection view");
         }
     }
-}
-
-void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
-                                           const std::shared_ptr<View>& view) {
-    const std::string id = node.attribute("id").as_string();
-    const std::string firstItem = node.attribute("firstItem").as_string();
-    const std::string secondItem = node.attribute("secondItem").as_string();
-    const LayoutAttribute firstAttribute = layoutAttribute(node, "firstAttribute");
-    const LayoutAttribute secondAttribute = layoutAttribute(node, "secondAttribute");
-    const std::string relationName = node.attribute("relation").as_string("equal");
-    const auto relation = layoutRelationNamed(relationName);
-    if (!relation) {
-        throw StoryboardError("Unknown layout relation '" + relationName + "'");
-    }
-    const double multiplier = numberAttribute(node, "multiplier", 1, true);
-    const double constant = numberAttribute(node, "constant", 0);
-    const double priority = numberAttribute(node, "priority", LayoutPriority::required);
-    const std::string identifier = node.attribute("identifier").as_string();
-
-    constraints_.push_back([=, this] {
-        // Items left out are the view the constraint is written in.
-        std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
-        std::shared_ptr<View> second;
-        if (secondAttribute != LayoutAttribute::notAnAttribute) {
-            second = secondItem.empty() ? view : lookupView(secondItem);
-        }
-        std::shared_ptr<LayoutConstraint> constraint;
-        try {
-            constraint = LayoutConstraint::create(first, firstAttribute, *relation, second,
-                                                  secondAttribute, multiplier, constant);
-            constraint->setPriority(static_cast<float>(priority));
-            constraint->setIdentifier(identifier);
-            constraint->setActive(true);
-        } catch (const std::invalid_argument& error) {
-            throw StoryboardError("The constraint '" + id + "' is invalid: " + error.what());
-        }
-        if (!id.empty()) {
-            objects_[id] = constraint;
-        }
-    });
 }
 
 std::shared_ptr<ViewController> ObjectGraphBuilder::buildController(const pugi::xml_node& node,

@@ -498,3 +498,33 @@ TEST(ConstraintLayoutTest, SubviewsKeptAliveOutliveTheirTreesLayout) {
 }
 
 }  // namespace
+
+TEST(ConstraintLayoutTest, TreesDroppedMidwayLeaveTheRestLayingOut) {
+    auto root = View::create(Rect(0, 0, 300, 200));
+    auto kept = constrainedSubview(root);
+    LayoutConstraint::activate({kept->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                kept->topAnchor().constraintEqualTo(root->topAnchor()),
+                                kept->widthAnchor().constraintEqualToConstant(10),
+                                kept->heightAnchor().constraintEqualToConstant(10)});
+    {
+        // Waiting for a layout pass when it leaves and dies.
+        auto dropped = constrainedSubview(root);
+        auto inner = constrainedSubview(dropped);
+        inner->widthAnchor().constraintEqualTo(dropped->widthAnchor())->setActive(true);
+        dropped->widthAnchor().constraintEqualTo(root->widthAnchor())->setActive(true);
+        dropped->removeFromSuperview();
+    }
+    {
+        // Laid out, then its whole tree dies while one constraint is waiting.
+        auto other = View::create(Rect(0, 0, 50, 50));
+        auto inner = constrainedSubview(other);
+        inner->widthAnchor().constraintEqualTo(other->widthAnchor())->setActive(true);
+        other->layoutIfNeeded();
+        inner->heightAnchor().constraintEqualToConstant(5)->setActive(true);
+        root->addSubview(other);
+        other->removeFromSuperview();
+    }
+    root->layoutIfNeeded();
+    EXPECT_EQ(kept->frame(), Rect(0, 0, 10, 10));
+    EXPECT_EQ(root->constraints().size(), 2u);
+}

@@ -10,6 +10,7 @@
 #include "uikit/LayoutConstraint.h"
 #include "uikit/RegisterClasses.h"
 #include "uikit/Storyboard.h"
+#include "uikit/TableViewCell.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 
@@ -122,6 +123,30 @@ TEST_F(StoryboardConstraintTest, ConstraintOutletsChangeTheLayout) {
     controller->view()->layoutIfNeeded();
     EXPECT_EQ(controller->panel.lock()->frame(), Rect(8, 100, 304, 50));
     EXPECT_EQ(controller->icon.lock()->frame(), Rect(10, 5, 60, 40));
+}
+
+TEST_F(StoryboardConstraintTest, ConstraintsInACellBindItsContentView) {
+    auto controller = instantiate(R"(<controller class="UIViewController">
+      <view id="root" class="UIView">
+        <view id="cell" class="UITableViewCell">
+          <property key="frame" type="rect" value="0 0 320 44"/>
+          <view id="label" class="UIView">
+            <property key="translatesAutoresizingMaskIntoConstraints" type="bool" value="false"/>
+          </view>
+          <constraint firstItem="label" firstAttribute="leading" secondAttribute="leading"
+                      constant="16"/>
+          <constraint firstItem="label" firstAttribute="top" secondAttribute="top"/>
+          <constraint firstItem="label" firstAttribute="bottom" secondAttribute="bottom"/>
+          <constraint firstItem="label" firstAttribute="width" constant="100"/>
+        </view>
+      </view></controller>)");
+    auto cell = std::dynamic_pointer_cast<uikit::TableViewCell>(controller->view()->subviews()[0]);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->contentView()->constraints().size(), 3u);
+    EXPECT_EQ(cell->contentView()->constraints()[0]->secondItem(), cell->contentView());
+    cell->layoutIfNeeded();
+    auto label = cell->contentView()->subviews().back();
+    EXPECT_EQ(label->frame(), Rect(16, 0, 100, cell->contentView()->frame().size.height));
 }
 
 TEST_F(StoryboardConstraintTest, FaultyConstraintsAreClearErrors) {
