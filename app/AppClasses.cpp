@@ -6,8 +6,10 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/BottomSheetViewController.h"
 #include "screens/CreateEventVC.h"
 #include "screens/EventLocationVC.h"
+#include "screens/FenwoMapSearchVC.h"
 #include "screens/LocationPopUpVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/SearchTextField.h"
@@ -28,4 +30,6 @@ void registerAppClasses() {
     registry.registerClass(CreateEventVC::describeClass());
     registry.registerClass(EventLocationVC::describeClass());
     registry.registerClass(LocationPopUpVC::describeClass());
+    registry.registerClass(FenwoMapSearchVC::describeClass());
+    registry.registerClass(BottomSheetViewController::describeClass());
 }
