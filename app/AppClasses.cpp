@@ -6,11 +6,13 @@
 #include "ViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
+#include "screens/BottomSheetViewController.h"
 #include "screens/CreateEventVC.h"
 #include "screens/EventLocationVC.h"
 #include "screens/FeedBackVC.h"
 #include "screens/FenwoHomeCell.h"
 #include "screens/FenwoHomeVC.h"
+#include "screens/FenwoMapSearchVC.h"
 #include "screens/FriendCollectionViewCell.h"
 #include "screens/FriendSectionTableViewCell.h"
 #include "screens/FriendVC.h"
@@ -38,6 +40,8 @@ void registerAppClasses() {
     registry.registerClass(CreateEventVC::describeClass());
     registry.registerClass(EventLocationVC::describeClass());
     registry.registerClass(LocationPopUpVC::describeClass());
+    registry.registerClass(FenwoMapSearchVC::describeClass());
+    registry.registerClass(BottomSheetViewController::describeClass());
     registry.registerClass(FenwoHomeVC::describeClass());
     registry.registerClass(FenwoHomeCell::describeClass());
     registry.registerClass(FriendVC::describeClass());

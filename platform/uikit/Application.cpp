@@ -146,6 +146,8 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
             }
         }
     });
+    // Named so that a launcher (or a test) can tell when interrupts are being handled.
+    pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
     dispatch::RunLoop::run();
     running = false;
     signalWaiter.join();
