@@ -4,6 +4,10 @@
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
 #include "ViewController.h"
+#include "account/CreateNewPasswordVC.h"
+#include "account/MenuVC.h"
+#include "account/SendEmailVC.h"
+#include "account/SendInstructionVC.h"
 #include "foundation/ClassRegistry.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
@@ -18,4 +22,8 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SendInstructionVC::describeClass());
+    registry.registerClass(SendEmailVC::describeClass());
+    registry.registerClass(CreateNewPasswordVC::describeClass());
+    registry.registerClass(MenuVC::describeClass());
 }
