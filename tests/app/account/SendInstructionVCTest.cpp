@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 
 #include "account/CreateNewPasswordVC.h"
 #include "account/SendEmailVC.h"
@@ -205,7 +206,13 @@ TEST_F(SendInstructionVCTest, TwoTapsSendTwoRequests) {
     send(*screen, "ann@example.com");
     send(*screen, "bob@example.com");
     ASSERT_TRUE(backend.waitForRequests(2));
-    EXPECT_EQ(backend.requests()[1].json(), foundation::JSONValue({{"email", "bob@example.com"}}));
+    std::multiset<std::string> bodies;
+    for (const auto& request : backend.requests()) {
+        bodies.insert(request.body);
+    }
+    EXPECT_EQ(bodies, (std::multiset<std::string>{R"({"email":"ann@example.com"})",
+                                                  R"({"email":"bob@example.com"})"}))
+        << "the two go out together, in either order";
     // Both answers are reported; the second alert cannot show over the first.
     ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return console.lines().size() == 1; }));
     EXPECT_EQ(console.lines()[0].rfind("Attempt to present", 0), 0u);
