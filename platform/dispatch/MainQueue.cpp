@@ -9,7 +9,9 @@ namespace {
 const std::thread::id mainThreadId = std::this_thread::get_id();
 }  // namespace
 
-bool isMainThread() { return std::this_thread::get_id() == mainThreadId; }
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThreadId;
+}
 
 MainQueue& MainQueue::shared() {
     static MainQueue queue;
