@@ -9,12 +9,15 @@
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
 #include "foundation/ClassRegistry.h"
+#include "mapkit/RegisterClasses.h"
 #include "shared_ui/GradientSlider.h"
+#include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
 #include "uikit/RegisterClasses.h"
 
 void registerAppClasses() {
     uikit::registerClasses();
+    mapkit::registerClasses();
     registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());
@@ -22,6 +25,7 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(SearchTextField::describeClass());
     registry.registerClass(SendInstructionVC::describeClass());
     registry.registerClass(SendEmailVC::describeClass());
     registry.registerClass(CreateNewPasswordVC::describeClass());

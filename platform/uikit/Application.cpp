@@ -46,6 +46,16 @@ std::shared_ptr<Application> Application::launch(const std::string& principalCla
                                  " is not an application");
     }
     sharedApplication = application;
+    // Like the platform, the run loop lays out the key window before it waits for more work.
+    static const bool layoutObserverAdded = [] {
+        dispatch::RunLoop::addBeforeWaitingObserver([] {
+            if (auto window = Window::keyWindow()) {
+                window->layoutIfNeeded();
+            }
+        });
+        return true;
+    }();
+    (void)layoutObserverAdded;
     application->delegate_ = instantiate(delegateClassName, "application delegate");
     if (auto* delegate = application->delegate()) {
         delegate->didFinishLaunching(*application);

@@ -12,10 +12,12 @@
 #include "AppDelegate.h"
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
+#include "dispatch/RunLoop.h"
 #include "foundation/Console.h"
 #include "foundation/FileLocations.h"
 #include "support/TemporaryDirectory.h"
 #include "uikit/Application.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Storyboard.h"
 #include "uikit/Window.h"
@@ -55,6 +57,22 @@ TEST_F(AppLifecycleTest, LaunchShowsTheSignInScreenInsideANavigationController) 
     ASSERT_NE(navigation, nullptr);
     EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier(), "login.view");
     EXPECT_EQ(scene->activationState(), uikit::WindowScene::ActivationState::foregroundActive);
+}
+
+TEST_F(AppLifecycleTest, TheRunLoopLaysOutTheKeyWindow) {
+    auto window = std::dynamic_pointer_cast<SceneDelegate>(scene->delegateObject())->window();
+    auto root = window->rootViewController()->view();
+    auto badge = uikit::View::create();
+    badge->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(badge);
+    uikit::LayoutConstraint::activate({
+        badge->widthAnchor().constraintEqualToConstant(20),
+        badge->heightAnchor().constraintEqualToConstant(10),
+        badge->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+        badge->topAnchor().constraintEqualTo(root->topAnchor(), 4),
+    });
+    dispatch::RunLoop::runPending();
+    EXPECT_EQ(badge->frame(), coregraphics::Rect(root->bounds().width() - 28, 4, 20, 10));
 }
 
 TEST_F(AppLifecycleTest, TheSceneIsConnectedWithTheDefaultConfiguration) {
