@@ -4,6 +4,10 @@
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
 #include "ViewController.h"
+#include "account/CreateNewPasswordVC.h"
+#include "account/MenuVC.h"
+#include "account/SendEmailVC.h"
+#include "account/SendInstructionVC.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "screens/BottomSheetViewController.h"
@@ -32,4 +36,8 @@ void registerAppClasses() {
     registry.registerClass(LocationPopUpVC::describeClass());
     registry.registerClass(FenwoMapSearchVC::describeClass());
     registry.registerClass(BottomSheetViewController::describeClass());
+    registry.registerClass(SendInstructionVC::describeClass());
+    registry.registerClass(SendEmailVC::describeClass());
+    registry.registerClass(CreateNewPasswordVC::describeClass());
+    registry.registerClass(MenuVC::describeClass());
 }
