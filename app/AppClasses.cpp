@@ -4,6 +4,10 @@
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
 #include "ViewController.h"
+#include "account/CreateNewPasswordVC.h"
+#include "account/MenuVC.h"
+#include "account/SendEmailVC.h"
+#include "account/SendInstructionVC.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "screens/BottomSheetViewController.h"
@@ -42,6 +46,10 @@ void registerAppClasses() {
     registry.registerClass(LocationPopUpVC::describeClass());
     registry.registerClass(FenwoMapSearchVC::describeClass());
     registry.registerClass(BottomSheetViewController::describeClass());
+    registry.registerClass(SendInstructionVC::describeClass());
+    registry.registerClass(SendEmailVC::describeClass());
+    registry.registerClass(CreateNewPasswordVC::describeClass());
+    registry.registerClass(MenuVC::describeClass());
     registry.registerClass(FenwoHomeVC::describeClass());
     registry.registerClass(FenwoHomeCell::describeClass());
     registry.registerClass(FriendVC::describeClass());

@@ -9,7 +9,9 @@ namespace {
 const std::thread::id mainThreadId = std::this_thread::get_id();
 }  // namespace
 
-bool isMainThread() { return std::this_thread::get_id() == mainThreadId; }
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThreadId;
+}
 
 MainQueue& MainQueue::shared() {
     static MainQueue queue;
@@ -17,10 +19,11 @@ MainQueue& MainQueue::shared() {
 }
 
 void MainQueue::async(Task task) {
-    {
-        std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
+    // Notified under the lock: once the main thread has taken the task, the poster is done
+    // with the condition variable too, so the queue can be destroyed at exit without racing
+    // a notify still under way on another thread.
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
     posted_.notify_all();
 }
 

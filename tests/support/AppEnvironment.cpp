@@ -22,6 +22,11 @@ std::shared_ptr<uikit::ViewController> AppEnvironment::instantiate(const std::st
     return uikit::Storyboard::named("Main")->instantiateViewController(identifier);
 }
 
+std::shared_ptr<uikit::ViewController> AppEnvironment::instantiateScene(
+    const std::string& sceneId) {
+    return uikit::Storyboard::named("Main")->instantiateScene(sceneId);
+}
+
 std::shared_ptr<uikit::AlertController> presentedAlert(const uikit::ViewController& controller) {
     for (auto presented = controller.presentedViewController(); presented;
          presented = presented->presentedViewController()) {

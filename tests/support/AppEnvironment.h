@@ -32,6 +32,17 @@ class AppEnvironment {
     }
     static std::shared_ptr<uikit::ViewController> instantiate(const std::string& identifier);
 
+    // The same for a scene reached only by segues, named by its scene id.
+    template <class T>
+    static std::shared_ptr<T> loadScene(const std::string& sceneId) {
+        auto controller = std::dynamic_pointer_cast<T>(instantiateScene(sceneId));
+        if (controller) {
+            controller->view();
+        }
+        return controller;
+    }
+    static std::shared_ptr<uikit::ViewController> instantiateScene(const std::string& sceneId);
+
   private:
     TemporaryDirectory data_;
 };

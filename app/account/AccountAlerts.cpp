@@ -1,0 +1,26 @@
+#include "account/AccountAlerts.h"
+
+#include "uikit/AlertController.h"
+#include "uikit/Storyboard.h"
+
+using uikit::AlertAction;
+using uikit::AlertController;
+
+void presentErrorAlert(uikit::ViewController& screen, const std::string& message) {
+    auto alert = AlertController::create("Error", message, AlertController::Style::alert);
+    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle));
+    screen.present(alert, true, nullptr);
+}
+
+void presentSignInAlert(const std::shared_ptr<uikit::ViewController>& screen,
+                        const std::string& message) {
+    auto alert = AlertController::create("Success", message, AlertController::Style::alert);
+    alert->addAction(AlertAction::create("cancell", AlertAction::Style::defaultStyle));
+    // A screen that opens sign-in is always a scene of the storyboard that holds sign-in.
+    auto signIn = screen->storyboard()->instantiateViewController("LoginVC");
+    signIn->setModalPresentationStyle(uikit::ModalPresentationStyle::fullScreen);
+    alert->addAction(AlertAction::create(
+        "OK", AlertAction::Style::defaultStyle,
+        [screen, signIn](AlertAction&) { screen->present(signIn, true, nullptr); }));
+    screen->present(alert, true, nullptr);
+}

@@ -1,0 +1,81 @@
+#include "account/MenuVC.h"
+
+#include "account/AccountAlerts.h"
+#include "account/Backend.h"
+#include "dispatch/MainQueue.h"
+#include "foundation/ClassBuilder.h"
+#include "foundation/Console.h"
+#include "foundation/URLSession.h"
+#include "foundation/UserDefaults.h"
+
+using foundation::Console;
+
+uikit::StatusBarStyle MenuVC::preferredStatusBarStyle() const {
+    return uikit::StatusBarStyle::lightContent;
+}
+
+void MenuVC::viewDidLoad() {
+    uikit::ViewController::viewDidLoad();
+}
+
+void MenuVC::LogutPressed(const foundation::ObjectRef&) {
+    // Only sign-in writes the value, always as a string; anything else counts as no token.
+    const std::string token =
+        foundation::UserDefaults::standard().stringForKey("access_token").value_or("");
+    Console::print("deviceToken is = ", token);
+    sendLogoutRequest(token);
+}
+
+void MenuVC::sendLogoutRequest(const std::string& token) {
+    foundation::URLRequest request(
+        foundation::URL::fromString(std::string(backendBaseURL) + "/api/v1/user/logout").value(),
+        foundation::URLRequest::CachePolicy::useProtocolCachePolicy, 60);
+    request.httpMethod = "POST";
+    request.setValue("Bearer " + token, "Authorization");
+    foundation::URLSession::shared()
+        .dataTask(std::move(request),
+                  [screen = sharedAs<MenuVC>()](std::optional<foundation::Data> data,
+                                                std::shared_ptr<foundation::URLResponse>,
+                                                std::optional<foundation::Error> error) mutable {
+                      dispatch::MainQueue::shared().async(
+                          [screen = std::move(screen), error = std::move(error),
+                           data = std::move(data)] { screen->handleLogoutResponse(error, data); });
+                  })
+        ->resume();
+}
+
+void MenuVC::handleLogoutResponse(const std::optional<foundation::Error>& error,
+                                  const std::optional<foundation::Data>& data) {
+    if (error) {
+        const std::string description = error->description();
+        Console::print("Error: " + description);
+        showLogoutErrorAlert(description);
+        return;
+    }
+    if (!data) {
+        return;
+    }
+    auto text = data->utf8String();
+    if (!text) {
+        return;
+    }
+    showLogoutSuccessAlert("successfully logged out");
+    Console::print("Response: " + *text);
+}
+
+void MenuVC::showLogoutErrorAlert(const std::string& message) {
+    dispatch::MainQueue::shared().async(
+        [screen = sharedAs<MenuVC>(), message] { presentErrorAlert(*screen, message); });
+}
+
+void MenuVC::showLogoutSuccessAlert(const std::string& message) {
+    dispatch::MainQueue::shared().async(
+        [screen = sharedAs<MenuVC>(), message] { presentSignInAlert(screen, message); });
+}
+
+foundation::ClassInfo MenuVC::describeClass() {
+    return foundation::ClassBuilder<MenuVC>("MenuVC", "UIViewController")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<MenuVC>(c); })
+        .action("LogutPressed:", &MenuVC::LogutPressed)
+        .build();
+}

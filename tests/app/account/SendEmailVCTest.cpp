@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "account/CreateNewPasswordVC.h"
+#include "account/SendEmailVC.h"
+#include "app/account/AccountTesting.h"
+#include "uikit/Button.h"
+
+namespace {
+
+using accounttesting::viewWithIdentifier;
+using testsupport::AppEnvironment;
+
+TEST(SendEmailVCTest, DrawsHeaderHairlinesAndItsOwnActionsDoNothing) {
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScreen<SendEmailVC>("SendEmailVC");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
+    EXPECT_EQ(screen->topView.lock()->layer()->sublayers().size(), 2u);
+
+    auto skip = viewWithIdentifier<uikit::Button>(screen->view(), "sendEmail.skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->actionsForTarget(screen, uikit::ControlEvents::touchUpInside),
+              std::vector<std::string>{"skipConfirmLaterPressed:"});
+    EXPECT_TRUE(skip->tap());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST(SendEmailVCTest, TheWayOnToTheResetScreenIsTheStoryboardTransition) {
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScreen<SendEmailVC>("SendEmailVC");
+    auto enterCode = viewWithIdentifier<uikit::Button>(screen->view(), "sendEmail.enterCode");
+    ASSERT_NE(enterCode, nullptr);
+    EXPECT_EQ(enterCode->actionsForTarget(screen, uikit::ControlEvents::touchUpInside),
+              std::vector<std::string>{"openEmailPressed:"});
+    EXPECT_TRUE(enterCode->tap());
+    auto reset = std::dynamic_pointer_cast<CreateNewPasswordVC>(screen->presentedViewController());
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->modalPresentationStyle(), uikit::ModalPresentationStyle::fullScreen);
+    screen->dismiss(false, nullptr);
+}
+
+}  // namespace
