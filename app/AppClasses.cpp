@@ -13,8 +13,18 @@
 #include "screens/BottomSheetViewController.h"
 #include "screens/CreateEventVC.h"
 #include "screens/EventLocationVC.h"
+#include "screens/FeedBackVC.h"
+#include "screens/FenwoHomeCell.h"
+#include "screens/FenwoHomeVC.h"
 #include "screens/FenwoMapSearchVC.h"
+#include "screens/FriendCollectionViewCell.h"
+#include "screens/FriendSectionTableViewCell.h"
+#include "screens/FriendVC.h"
 #include "screens/LocationPopUpVC.h"
+#include "screens/NotificationCell.h"
+#include "screens/NotificationVC.h"
+#include "screens/SelectFriendCell.h"
+#include "screens/SelectFriendVC.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/SearchTextField.h"
 #include "shared_ui/ViewStyling.h"
@@ -40,4 +50,14 @@ void registerAppClasses() {
     registry.registerClass(SendEmailVC::describeClass());
     registry.registerClass(CreateNewPasswordVC::describeClass());
     registry.registerClass(MenuVC::describeClass());
+    registry.registerClass(FenwoHomeVC::describeClass());
+    registry.registerClass(FenwoHomeCell::describeClass());
+    registry.registerClass(FriendVC::describeClass());
+    registry.registerClass(FriendSectionTableViewCell::describeClass());
+    registry.registerClass(FriendCollectionViewCell::describeClass());
+    registry.registerClass(SelectFriendVC::describeClass());
+    registry.registerClass(SelectFriendCell::describeClass());
+    registry.registerClass(NotificationVC::describeClass());
+    registry.registerClass(NotificationCell::describeClass());
+    registry.registerClass(FeedBackVC::describeClass());
 }

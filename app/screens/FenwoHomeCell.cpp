@@ -1,0 +1,9 @@
+#include "screens/FenwoHomeCell.h"
+
+#include "foundation/ClassBuilder.h"
+
+foundation::ClassInfo FenwoHomeCell::describeClass() {
+    return foundation::ClassBuilder<FenwoHomeCell>("FenwoHomeCell", "UITableViewCell")
+        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<FenwoHomeCell>(c); })
+        .build();
+}

@@ -1,0 +1,11 @@
+#include "screens/FriendCollectionViewCell.h"
+
+#include "foundation/ClassBuilder.h"
+
+foundation::ClassInfo FriendCollectionViewCell::describeClass() {
+    return foundation::ClassBuilder<FriendCollectionViewCell>("FriendCollectionViewCell",
+                                                              "UICollectionViewCell")
+        .withCoder(
+            [](foundation::Coder& c) { return View::makeWithCoder<FriendCollectionViewCell>(c); })
+        .build();
+}

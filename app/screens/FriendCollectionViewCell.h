@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/ClassInfo.h"
+#include "uikit/CollectionViewCell.h"
+
+// One friend placeholder of a friends-list row; all it shows comes from its prototype.
+class FriendCollectionViewCell : public uikit::CollectionViewCell {
+  public:
+    static foundation::ClassInfo describeClass();
+};

@@ -1,0 +1,11 @@
+#include "screens/SelectFriendCell.h"
+
+#include "foundation/ClassBuilder.h"
+
+foundation::ClassInfo SelectFriendCell::describeClass() {
+    return foundation::ClassBuilder<SelectFriendCell>("SelectFriendCell", "UICollectionViewCell")
+        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<SelectFriendCell>(c); })
+        .outlet("nameLabel", &SelectFriendCell::nameLabel)
+        .outlet("checkBoxButton", &SelectFriendCell::checkBoxButton)
+        .build();
+}
