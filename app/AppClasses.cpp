@@ -4,6 +4,8 @@
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
 #include "ViewController.h"
+#include "account/LoginVC.h"
+#include "account/SignupVC.h"
 #include "foundation/ClassRegistry.h"
 #include "shared_ui/GradientSlider.h"
 #include "shared_ui/ViewStyling.h"
@@ -18,4 +20,6 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(LoginVC::describeClass());
+    registry.registerClass(SignupVC::describeClass());
 }
