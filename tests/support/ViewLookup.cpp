@@ -1,0 +1,18 @@
+#include "support/ViewLookup.h"
+
+namespace testsupport {
+
+std::shared_ptr<uikit::View> findView(const std::shared_ptr<uikit::View>& root,
+                                      const std::string& identifier) {
+    if (!root || root->accessibilityIdentifier() == identifier) {
+        return root;
+    }
+    for (const auto& subview : root->subviews()) {
+        if (auto found = findView(subview, identifier)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace testsupport
