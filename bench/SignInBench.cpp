@@ -103,7 +103,7 @@ void BM_SignIn(benchmark::State& state) {
         std::filesystem::remove_all(memory);
     }
 }
-BENCHMARK(BM_SignIn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_SignIn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 
 void BM_URLSessionPost(benchmark::State& state) {
     TestBackend backend;
@@ -128,7 +128,7 @@ void BM_URLSessionPost(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_URLSessionPost)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_URLSessionPost)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 
 size_t collect(char* bytes, size_t size, size_t count, void* body) {
     static_cast<std::string*>(body)->append(bytes, size * count);
@@ -185,6 +185,6 @@ void BM_BareCurlPost(benchmark::State& state) {
     curl_slist_free_all(headers);
     curl_slist_free_all(connectTo);
 }
-BENCHMARK(BM_BareCurlPost)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BareCurlPost)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
