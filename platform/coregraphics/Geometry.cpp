@@ -17,6 +17,11 @@ bool Rect::contains(Point p) const {
     return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
 }
 
+bool Rect::intersects(const Rect& other) const {
+    return std::min(maxX(), other.maxX()) > std::max(minX(), other.minX()) &&
+           std::min(maxY(), other.maxY()) > std::max(minY(), other.minY());
+}
+
 Rect Rect::insetBy(CGFloat dx, CGFloat dy) const {
     return Rect(minX() + dx, minY() + dy, std::abs(size.width) - 2 * dx,
                 std::abs(size.height) - 2 * dy);

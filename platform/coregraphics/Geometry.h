@@ -38,6 +38,8 @@ struct Rect {
     CGFloat midY() const;
     CGFloat maxY() const;
     bool contains(Point p) const;
+    // True when the two rects share some area; rects that only touch do not.
+    bool intersects(const Rect& other) const;
     // A rect shrunk (positive dx, dy) or grown (negative) on every side.
     Rect insetBy(CGFloat dx, CGFloat dy) const;
     friend bool operator==(const Rect&, const Rect&) = default;

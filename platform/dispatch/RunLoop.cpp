@@ -1,19 +1,40 @@
 #include "dispatch/RunLoop.h"
 
+#include <vector>
+
 #include "dispatch/MainQueue.h"
 
 namespace dispatch {
 
 std::atomic<bool> RunLoop::stopRequested_{false};
 
+namespace {
+// Touched on the main thread only.
+std::vector<std::function<void()>>& observers() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+}  // namespace
+
+void RunLoop::addBeforeWaitingObserver(std::function<void()> observer) {
+    observers().push_back(std::move(observer));
+}
+
+void RunLoop::drainAndObserve() {
+    MainQueue::shared().drain();
+    for (const auto& observer : observers()) {
+        observer();
+    }
+}
+
 void RunLoop::run() {
     stopRequested_ = false;
     MainQueue& queue = MainQueue::shared();
     while (!stopRequested_) {
-        queue.drain();
+        drainAndObserve();
         queue.waitForTask(std::chrono::milliseconds(50));
     }
-    queue.drain();
+    drainAndObserve();
 }
 
 void RunLoop::stop() {
@@ -26,7 +47,7 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, std::chrono::mill
     MainQueue& queue = MainQueue::shared();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        queue.drain();
+        drainAndObserve();
         if (condition()) {
             return true;
         }
@@ -39,6 +60,8 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, std::chrono::mill
     }
 }
 
-void RunLoop::runPending() { MainQueue::shared().drain(); }
+void RunLoop::runPending() {
+    drainAndObserve();
+}
 
 }  // namespace dispatch

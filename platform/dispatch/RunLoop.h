@@ -8,7 +8,7 @@ namespace dispatch {
 
 // The main thread's run loop: it runs the main queue's tasks as they are posted.
 class RunLoop {
-public:
+  public:
     // Runs until stop() is called (from any thread, or from a task).
     static void run();
     static void stop();
@@ -18,8 +18,13 @@ public:
                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Runs what is queued now (and what that posts) and returns.
     static void runPending();
+    // Work the loop does each time it has run the queued tasks, before it waits again (the
+    // UI lays out its windows there). Observers are added for the life of the process.
+    static void addBeforeWaitingObserver(std::function<void()> observer);
 
-private:
+  private:
+    static void drainAndObserve();
+
     static std::atomic<bool> stopRequested_;
 };
 

@@ -56,6 +56,20 @@ class ClassBuilder {
         return *this;
     }
 
+    // An outlet set through the class's setter, for classes that act on the change.
+    template <class V>
+    ClassBuilder& outlet(const std::string& name, void (T::*set)(const std::weak_ptr<V>&)) {
+        info_.outlets[name] = [set](Object& owner, const ObjectRef& destination) {
+            auto typed = std::dynamic_pointer_cast<V>(destination);
+            if (destination && !typed) {
+                return false;
+            }
+            (static_cast<T&>(owner).*set)(typed);
+            return true;
+        };
+        return *this;
+    }
+
     // An action method with no argument, or with the sender (of any object type).
     template <class Method>
     ClassBuilder& action(const std::string& selector, Method method) {

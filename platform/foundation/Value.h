@@ -16,8 +16,9 @@ using ObjectRef = std::shared_ptr<Object>;
 
 // A value carried by key-value coding, keyed archives and the storyboard's runtime
 // attributes. monostate is "none" (nil).
-using Value = std::variant<std::monostate, bool, double, std::string, coregraphics::Point,
-                           coregraphics::Size, coregraphics::Rect, coregraphics::Color, ObjectRef>;
+using Value =
+    std::variant<std::monostate, bool, double, std::string, coregraphics::Point, coregraphics::Size,
+                 coregraphics::Rect, coregraphics::EdgeInsets, coregraphics::Color, ObjectRef>;
 
 inline bool isNone(const Value& v) {
     return std::holds_alternative<std::monostate>(v);

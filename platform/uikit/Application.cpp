@@ -46,6 +46,16 @@ std::shared_ptr<Application> Application::launch(const std::string& principalCla
                                  " is not an application");
     }
     sharedApplication = application;
+    // Like the platform, the run loop lays out the key window before it waits for more work.
+    static const bool layoutObserverAdded = [] {
+        dispatch::RunLoop::addBeforeWaitingObserver([] {
+            if (auto window = Window::keyWindow()) {
+                window->layoutIfNeeded();
+            }
+        });
+        return true;
+    }();
+    (void)layoutObserverAdded;
     application->delegate_ = instantiate(delegateClassName, "application delegate");
     if (auto* delegate = application->delegate()) {
         delegate->didFinishLaunching(*application);
@@ -136,6 +146,8 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
             }
         }
     });
+    // Named so that a launcher (or a test) can tell when interrupts are being handled.
+    pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
     dispatch::RunLoop::run();
     running = false;
     signalWaiter.join();

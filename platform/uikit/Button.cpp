@@ -44,6 +44,8 @@ std::shared_ptr<Button> Button::create(const coregraphics::Rect& frame) {
 
 void Button::initWithFrame(const Rect& frame) {
     Control::initWithFrame(frame);
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
     setUpContentViews();
 }
 
@@ -51,6 +53,8 @@ bool Button::initWithCoder(const foundation::Coder& coder) {
     if (!Control::initWithCoder(coder)) {
         return false;
     }
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
     setUpContentViews();
     return true;
 }
@@ -129,6 +133,7 @@ void Button::updateContent() {
     titleLabel_->setText(currentTitle());
     titleLabel_->setTextColor(currentTitleColor());
     imageView_->setImage(currentImage());
+    invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 

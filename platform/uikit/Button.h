@@ -54,7 +54,8 @@ class Button : public Control {
     // disabled, hidden or non-interactive button takes no tap; false then.
     bool tap();
 
-    // The image's size beside the title's estimated size (see Font).
+    // The image's size beside the title's estimated size (see Font). Buttons hug their
+    // content at 251.
     coregraphics::Size intrinsicContentSize() const override;
     void layoutSubviews() override;
 

@@ -13,10 +13,14 @@ std::shared_ptr<ImageView> ImageView::create(const coregraphics::Rect& frame) {
 void ImageView::initWithFrame(const Rect& frame) {
     View::initWithFrame(frame);
     setUserInteractionEnabled(false);
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
 }
 
 bool ImageView::initWithCoder(const foundation::Coder& coder) {
     setUserInteractionEnabled(false);
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
     return View::initWithCoder(coder);
 }
 
@@ -41,6 +45,7 @@ std::shared_ptr<Image> ImageView::displayedImage() const {
 
 void ImageView::updateContents() {
     layer()->setContents(displayedImage());
+    invalidateIntrinsicContentSize();
 }
 
 coregraphics::Size ImageView::intrinsicContentSize() const {

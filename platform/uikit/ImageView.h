@@ -23,7 +23,8 @@ class ImageView : public View {
     // The image shown now.
     std::shared_ptr<Image> displayedImage() const;
 
-    // The image's size in points; no intrinsic size without an image.
+    // The image's size in points; no intrinsic size without an image. Image views hug their
+    // content at 251.
     coregraphics::Size intrinsicContentSize() const override;
 
     static foundation::ClassInfo describeClass();

@@ -14,10 +14,14 @@ std::shared_ptr<Label> Label::create(const coregraphics::Rect& frame) {
 void Label::initWithFrame(const Rect& frame) {
     View::initWithFrame(frame);
     setUserInteractionEnabled(false);
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
 }
 
 bool Label::initWithCoder(const foundation::Coder& coder) {
     setUserInteractionEnabled(false);
+    setContentHuggingPriority(251, LayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(251, LayoutConstraintAxis::vertical);
     return View::initWithCoder(coder);
 }
 
@@ -27,10 +31,12 @@ std::optional<std::string> Label::text() const {
 
 void Label::setText(const std::optional<std::string>& text) {
     attributedText_ = text ? std::optional(foundation::AttributedString(*text)) : std::nullopt;
+    invalidateIntrinsicContentSize();
 }
 
 void Label::setAttributedText(const std::optional<foundation::AttributedString>& text) {
     attributedText_ = text;
+    invalidateIntrinsicContentSize();
 }
 
 coregraphics::Size Label::intrinsicContentSize() const {

@@ -29,15 +29,22 @@ class Label : public View {
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color) { textColor_ = color; }
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; }
+    void setFont(const Font& font) {
+        font_ = font;
+        invalidateIntrinsicContentSize();
+    }
     TextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
     // The most lines the text may take; 0 for as many as it needs.
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int lines) { numberOfLines_ = lines; }
+    void setNumberOfLines(int lines) {
+        numberOfLines_ = lines;
+        invalidateIntrinsicContentSize();
+    }
 
     // The text's estimated size in the label's font (see Font), limited to numberOfLines;
-    // zero for no text. Lines break only at line breaks, never to fit a width.
+    // zero for no text. Lines break only at line breaks, never to fit a width. Labels hug
+    // their content at 251.
     coregraphics::Size intrinsicContentSize() const override;
 
     static foundation::ClassInfo describeClass();

@@ -5,12 +5,18 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/Coder.h"
 #include "foundation/Console.h"
+#include "uikit/CollectionView.h"
+#include "uikit/CollectionViewCell.h"
 #include "uikit/Control.h"
 #include "uikit/Image.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
+#include "uikit/Nib.h"
 #include "uikit/Storyboard.h"
 #include "uikit/StoryboardError.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TableView.h"
+#include "uikit/TableViewCell.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 
@@ -101,10 +107,54 @@ std::vector<double> numbers(const std::string& text, std::size_t count, const st
     return values;
 }
 
+// A number attribute; `ratio` also accepts the "3:4" form that multipliers may take.
+double numberAttribute(const pugi::xml_node& node, const char* name, double fallback,
+                       bool ratio = false) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) {
+        return fallback;
+    }
+    const std::string text = attribute.as_string();
+    std::istringstream in(text);
+    double value = 0;
+    double divisor = 1;
+    char separator = 0;
+    bool valid = static_cast<bool>(in >> value);
+    if (valid && ratio && in >> separator) {
+        valid = separator == ':' && in >> divisor && divisor != 0;
+    }
+    if (!valid || !(in >> std::ws).eof()) {
+        throw StoryboardError("The constraint attribute " + std::string(name) +
+                              " is not a number: '" + text + "'");
+    }
+    return value / divisor;
+}
+
+LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
+    const std::string text = node.attribute(name).as_string("notAnAttribute");
+    auto attribute = layoutAttributeNamed(text);
+    if (!attribute) {
+        throw StoryboardError("Unknown layout attribute '" + text + "'");
+    }
+    return *attribute;
+}
+
+// The subviews of a cell go into its content view.
+std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
+    if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) {
+        return cell->contentView();
+    }
+    if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(view)) {
+        return cell->contentView();
+    }
+    return view;
+}
+
 }  // namespace
 
-ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard)
-    : storyboard_(std::move(storyboard)) {}
+ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
+                                       std::shared_ptr<const pugi::xml_document> document)
+    : storyboard_(std::move(storyboard)), document_(std::move(document)) {}
 
 Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
     const std::string type = node.attribute("type").as_string();
@@ -133,6 +183,10 @@ Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
     if (type == "rect") {
         auto r = numbers(text, 4, type);
         return coregraphics::Rect(r[0], r[1], r[2], r[3]);
+    }
+    if (type == "insets") {
+        auto e = numbers(text, 4, type);
+        return coregraphics::EdgeInsets{e[0], e[1], e[2], e[3]};
     }
     if (type == "image") {
         return ObjectRef(Image::named(text));
@@ -179,6 +233,9 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
         }
         return object;
     }
+    if (!info->make) {
+        throw StoryboardError("A storyboard cannot make an object of class " + info->name);
+    }
     ObjectRef object = info->make();
     for (const auto& [key, value] : properties) {
         setValue(*object, key, value);
@@ -186,8 +243,8 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
     return object;
 }
 
-ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node) {
-    ObjectRef object = makeObject(node, "UIView");
+ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* fallbackClass) {
+    ObjectRef object = makeObject(node, fallbackClass);
     if (!object) {
         return nullptr;  // the class's initialiser from a coder declined
     }
@@ -200,13 +257,79 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node) {
         objects_[id.as_string()] = object;
     }
     created_.push_back(object);
+    const std::shared_ptr<View> container = containerOfSubviews(view);
     for (const auto& child : node.children("view")) {
         if (auto subview = std::dynamic_pointer_cast<View>(buildView(child))) {
-            view->addSubview(subview);
+            container->addSubview(subview);
         }
     }
+    for (const auto& child : node.children("constraint")) {
+        collectConstraint(child, container);
+    }
+    registerPrototypes(node, object);
     collectConnections(node, object);
     return object;
+}
+
+void ObjectGraphBuilder::collectConstraint(const pugi::xml_node& node,
+                                           const std::shared_ptr<View>& view) {
+    const std::string id = node.attribute("id").as_string();
+    const std::string firstItem = node.attribute("firstItem").as_string();
+    const std::string secondItem = node.attribute("secondItem").as_string();
+    const LayoutAttribute firstAttribute = layoutAttribute(node, "firstAttribute");
+    const LayoutAttribute secondAttribute = layoutAttribute(node, "secondAttribute");
+    const std::string relationName = node.attribute("relation").as_string("equal");
+    const auto relation = layoutRelationNamed(relationName);
+    if (!relation) {
+        throw StoryboardError("Unknown layout relation '" + relationName + "'");
+    }
+    const double multiplier = numberAttribute(node, "multiplier", 1, true);
+    const double constant = numberAttribute(node, "constant", 0);
+    const double priority = numberAttribute(node, "priority", LayoutPriority::required);
+    const std::string identifier = node.attribute("identifier").as_string();
+
+    constraints_.push_back([=, this] {
+        // Items left out are the view the constraint is written in (a cell's content view).
+        std::shared_ptr<View> first = firstItem.empty() ? view : lookupView(firstItem);
+        std::shared_ptr<View> second;
+        if (secondAttribute != LayoutAttribute::notAnAttribute) {
+            second = secondItem.empty() ? view : lookupView(secondItem);
+        }
+        std::shared_ptr<LayoutConstraint> constraint;
+        try {
+            constraint = LayoutConstraint::create(first, firstAttribute, *relation, second,
+                                                  secondAttribute, multiplier, constant);
+            constraint->setPriority(static_cast<float>(priority));
+            constraint->setIdentifier(identifier);
+            constraint->setActive(true);
+        } catch (const std::invalid_argument& error) {
+            throw StoryboardError("The constraint '" + id + "' is invalid: " + error.what());
+        }
+        if (!id.empty()) {
+            objects_[id] = constraint;
+        }
+    });
+}
+
+// Each prototype becomes a nib registered with its table or collection, so that every cell
+// it makes is a fresh graph of its own.
+void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const ObjectRef& owner) {
+    for (const auto& prototype : node.children("prototype")) {
+        const std::string identifier = prototype.attribute("reuseIdentifier").as_string();
+        if (identifier.empty()) {
+            throw StoryboardError("A prototype cell in " + owner->className() +
+                                  " has no reuseIdentifier");
+        }
+        if (auto table = std::dynamic_pointer_cast<TableView>(owner)) {
+            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"), identifier);
+        } else if (auto collection = std::dynamic_pointer_cast<CollectionView>(owner)) {
+            collection->registerNib(Nib::prototype(document_, prototype, "UICollectionViewCell"),
+                                    identifier);
+        } else {
+            throw StoryboardError("The prototype cell '" + identifier + "' is in a " +
+                                  owner->className() + ", which is not a table or collection view");
+        }
+    }
 }
 
 std::shared_ptr<ViewController> ObjectGraphBuilder::buildController(const pugi::xml_node& node,
@@ -317,7 +440,18 @@ ObjectRef ObjectGraphBuilder::lookup(const std::string& id) const {
     return it->second;
 }
 
+std::shared_ptr<View> ObjectGraphBuilder::lookupView(const std::string& id) const {
+    auto view = std::dynamic_pointer_cast<View>(lookup(id));
+    if (!view) {
+        throw StoryboardError("A constraint's item '" + id + "' is not a view");
+    }
+    return view;
+}
+
 void ObjectGraphBuilder::connect() {
+    for (const auto& step : constraints_) {
+        step();
+    }
     for (const auto& step : pending_) {
         step();
     }
@@ -340,6 +474,17 @@ std::shared_ptr<ViewController> ObjectGraphBuilder::buildScene(const pugi::xml_n
     sceneController_ = buildController(node, sceneId);
     connect();
     return sceneController_;
+}
+
+ObjectRef ObjectGraphBuilder::buildPrototype(const pugi::xml_node& prototype,
+                                             const char* fallbackClass) {
+    ObjectRef cell = buildView(prototype, fallbackClass);
+    if (cell) {
+        setValue(*cell, "reuseIdentifier",
+                 std::string(prototype.attribute("reuseIdentifier").as_string()));
+    }
+    connect();
+    return cell;
 }
 
 std::vector<ObjectRef> ObjectGraphBuilder::buildNib(const pugi::xml_node& nib,

@@ -9,12 +9,20 @@
 #include "uikit/AlertController.h"
 #include "uikit/Application.h"
 #include "uikit/Button.h"
+#include "uikit/CollectionView.h"
+#include "uikit/CollectionViewCell.h"
+#include "uikit/CollectionViewFlowLayout.h"
 #include "uikit/Control.h"
+#include "uikit/DatePicker.h"
 #include "uikit/ImageView.h"
 #include "uikit/Label.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Responder.h"
+#include "uikit/ScrollView.h"
 #include "uikit/TabBarController.h"
+#include "uikit/TableView.h"
+#include "uikit/TableViewCell.h"
 #include "uikit/TextField.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
@@ -161,6 +169,7 @@ void registerViewController() {
 void registerClasses() {
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(ClassBuilder<Responder>("UIResponder", "").build());
+    registry.registerClass(LayoutConstraint::describeClass());
     registerView();
     registry.registerClass(
         ClassBuilder<Window>("UIWindow", "UIView")
@@ -168,10 +177,17 @@ void registerClasses() {
             .build());
     registry.registerClass(Control::describeClass());
     registry.registerClass(Button::describeClass());
+    registry.registerClass(ScrollView::describeClass());
+    registry.registerClass(TableView::describeClass());
+    registry.registerClass(TableViewCell::describeClass());
+    registry.registerClass(CollectionView::describeClass());
+    registry.registerClass(CollectionViewCell::describeClass());
+    registry.registerClass(CollectionViewFlowLayout::describeClass());
     registry.registerClass(Label::describeClass());
     registry.registerClass(TextField::describeClass());
     registry.registerClass(ImageView::describeClass());
     registry.registerClass(ActivityIndicatorView::describeClass());
+    registry.registerClass(DatePicker::describeClass());
     registry.registerClass(ClassBuilder<Application>("UIApplication", "UIResponder").build());
     registerViewController();
     registry.registerClass(

@@ -82,7 +82,7 @@ std::shared_ptr<ViewController> Storyboard::instantiateScene(const std::string& 
 }
 
 std::shared_ptr<ViewController> Storyboard::build(const pugi::xml_node& scene) {
-    return ObjectGraphBuilder(sharedAs<Storyboard>()).buildScene(scene);
+    return ObjectGraphBuilder(sharedAs<Storyboard>(), document_).buildScene(scene);
 }
 
 }  // namespace uikit

@@ -23,6 +23,7 @@ std::shared_ptr<TextField> TextField::create(const coregraphics::Rect& frame) {
 
 void TextField::setText(const std::optional<std::string>& text) {
     text_ = text.value_or("");
+    invalidateIntrinsicContentSize();
 }
 
 std::optional<std::string> TextField::placeholder() const {
@@ -32,11 +33,13 @@ std::optional<std::string> TextField::placeholder() const {
 void TextField::setPlaceholder(const std::optional<std::string>& placeholder) {
     attributedPlaceholder_ =
         placeholder ? std::optional(foundation::AttributedString(*placeholder)) : std::nullopt;
+    invalidateIntrinsicContentSize();
 }
 
 void TextField::setAttributedPlaceholder(
     const std::optional<foundation::AttributedString>& placeholder) {
     attributedPlaceholder_ = placeholder;
+    invalidateIntrinsicContentSize();
 }
 
 void TextField::setDelegate(std::weak_ptr<TextFieldDelegate> delegate) {
@@ -185,6 +188,7 @@ bool TextField::typeText(foundation::Range range, const std::string& replacement
         return false;
     }
     text_ = std::move(*changed);
+    invalidateIntrinsicContentSize();
     sendActions(ControlEvents::editingChanged);
     return true;
 }

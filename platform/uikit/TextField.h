@@ -71,11 +71,17 @@ class TextField : public Control {
     void setAttributedPlaceholder(const std::optional<foundation::AttributedString>& placeholder);
 
     TextBorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(TextBorderStyle style) { borderStyle_ = style; }
+    void setBorderStyle(TextBorderStyle style) {
+        borderStyle_ = style;
+        invalidateIntrinsicContentSize();
+    }
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color) { textColor_ = color; }
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; }
+    void setFont(const Font& font) {
+        font_ = font;
+        invalidateIntrinsicContentSize();
+    }
     TextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
     KeyboardType keyboardType() const { return keyboardType_; }

@@ -3,10 +3,27 @@
 #include <algorithm>
 
 #include "foundation/ClassRegistry.h"
+#include "uikit/LayoutEngine.h"
+#include "uikit/LayoutItem.h"
 #include "uikit/ViewController.h"
 #include "uikit/Window.h"
 
 namespace uikit {
+
+View::View() = default;
+
+View::~View() {
+    // Subviews that someone else keeps outlive this tree: their constraints go on in a
+    // layout of their own.
+    if (layoutEngine_) {
+        layoutEngine_.reset();
+        for (const auto& subview : subviews_) {
+            if (subview.use_count() > 1) {
+                LayoutEngine::viewDidMove(*subview);
+            }
+        }
+    }
+}
 
 std::shared_ptr<View> View::create(const Rect& frame) {
     return make<View>(frame);
@@ -66,18 +83,27 @@ View::Rect View::frame() const {
 }
 void View::setFrame(const Rect& frame) {
     layer()->setFrame(frame);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
 }
 View::Rect View::bounds() const {
     return layer()->bounds();
 }
 void View::setBounds(const Rect& bounds) {
     layer()->setBounds(bounds);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
 }
 View::Point View::center() const {
     return layer()->position();
 }
 void View::setCenter(const Point& center) {
     layer()->setPosition(center);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
 }
 
 std::shared_ptr<Window> View::window() const {
@@ -146,8 +172,11 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
             --index;
         }
         subviews_.erase(it);
-    } else if (auto old = view->superview()) {
-        std::erase(old->subviews_, view);
+    } else {
+        LayoutEngine::viewWillMove(*view);
+        if (auto old = view->superview()) {
+            std::erase(old->subviews_, view);
+        }
     }
     index = std::min(index, subviews_.size());
 
@@ -164,6 +193,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->superview_ = sharedAs<View>();
 
     if (!sameSuperview) {
+        LayoutEngine::viewDidMove(*view);
         view->didMoveToSuperview();
     }
     if (view->window() != oldWindow) {
@@ -184,9 +214,11 @@ void View::removeFromSuperview() {
     }
     std::shared_ptr<View> self = sharedAs<View>();  // removal may drop the last strong reference
     const std::shared_ptr<Window> oldWindow = window();
+    LayoutEngine::viewWillMove(*this);
     std::erase(parent->subviews_, self);
     layer()->removeFromSuperlayer();
     superview_.reset();
+    LayoutEngine::viewDidMove(*this);
     didMoveToSuperview();
     if (oldWindow) {
         notifyDidMoveToWindow();
@@ -249,14 +281,76 @@ void View::setAccessibilityIdentifier(std::string identifier) {
     accessibilityIdentifier_ = std::move(identifier);
 }
 
+std::weak_ptr<View> View::weakView() const {
+    return std::const_pointer_cast<View>(
+        std::static_pointer_cast<const View>(weak_from_this().lock()));
+}
+
+LayoutXAxisAnchor View::leadingAnchor() const {
+    return {weakView(), LayoutAttribute::leading};
+}
+LayoutXAxisAnchor View::trailingAnchor() const {
+    return {weakView(), LayoutAttribute::trailing};
+}
+LayoutXAxisAnchor View::leftAnchor() const {
+    return {weakView(), LayoutAttribute::left};
+}
+LayoutXAxisAnchor View::rightAnchor() const {
+    return {weakView(), LayoutAttribute::right};
+}
+LayoutXAxisAnchor View::centerXAnchor() const {
+    return {weakView(), LayoutAttribute::centerX};
+}
+LayoutYAxisAnchor View::topAnchor() const {
+    return {weakView(), LayoutAttribute::top};
+}
+LayoutYAxisAnchor View::bottomAnchor() const {
+    return {weakView(), LayoutAttribute::bottom};
+}
+LayoutYAxisAnchor View::centerYAnchor() const {
+    return {weakView(), LayoutAttribute::centerY};
+}
+LayoutDimension View::widthAnchor() const {
+    return {weakView(), LayoutAttribute::width};
+}
+LayoutDimension View::heightAnchor() const {
+    return {weakView(), LayoutAttribute::height};
+}
+
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
-    translatesAutoresizingMask_ = translates;
+    if (translates != translatesAutoresizingMask_) {
+        translatesAutoresizingMask_ = translates;
+        LayoutEngine::viewChanged(*this);
+    }
+}
+
+float View::contentHuggingPriority(LayoutConstraintAxis axis) const {
+    return contentHugging_[static_cast<std::size_t>(axis)];
+}
+
+void View::setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
+    contentHugging_[static_cast<std::size_t>(axis)] = priority;
+    LayoutEngine::viewChanged(*this);
+}
+
+float View::contentCompressionResistancePriority(LayoutConstraintAxis axis) const {
+    return compressionResistance_[static_cast<std::size_t>(axis)];
+}
+
+void View::setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis) {
+    compressionResistance_[static_cast<std::size_t>(axis)] = priority;
+    LayoutEngine::viewChanged(*this);
+}
+
+void View::invalidateIntrinsicContentSize() {
+    LayoutEngine::viewChanged(*this);
 }
 
 void View::setNeedsLayout() {
     layer()->setNeedsLayout();
 }
 void View::layoutIfNeeded() {
+    LayoutEngine::layoutTree(*this);
     layer()->layoutIfNeeded();
 }
 void View::layoutSubviews() {}

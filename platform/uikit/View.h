@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,18 @@
 #include "quartzcore/Layer.h"
 #include "quartzcore/LayerDelegate.h"
 #include "uikit/Color.h"
+#include "uikit/LayoutAttribute.h"
+#include "uikit/LayoutDimension.h"
+#include "uikit/LayoutPriority.h"
+#include "uikit/LayoutXAxisAnchor.h"
+#include "uikit/LayoutYAxisAnchor.h"
 #include "uikit/Responder.h"
 
 namespace uikit {
 
+class LayoutConstraint;
+class LayoutEngine;
+struct LayoutItem;
 class ViewController;
 class Window;
 
@@ -47,7 +56,8 @@ class View : public Responder, public quartzcore::LayerDelegate {
     using Point = coregraphics::Point;
     using Rect = coregraphics::Rect;
 
-    View() = default;
+    View();
+    ~View() override;
 
     static std::shared_ptr<View> create(const Rect& frame = {});
     template <class T>
@@ -110,19 +120,49 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void setContentMode(ContentMode mode) { contentMode_ = mode; }
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     void setAccessibilityIdentifier(std::string identifier);
+
+    // Constraint layout (see LayoutEngine). The anchors of this view's alignment rect:
+    LayoutXAxisAnchor leadingAnchor() const;
+    LayoutXAxisAnchor trailingAnchor() const;
+    LayoutXAxisAnchor leftAnchor() const;
+    LayoutXAxisAnchor rightAnchor() const;
+    LayoutXAxisAnchor centerXAnchor() const;
+    LayoutYAxisAnchor topAnchor() const;
+    LayoutYAxisAnchor bottomAnchor() const;
+    LayoutYAxisAnchor centerYAnchor() const;
+    LayoutDimension widthAnchor() const;
+    LayoutDimension heightAnchor() const;
+    // The active constraints installed on this view: those whose items' nearest common
+    // ancestor it is.
+    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const {
+        return constraints_;
+    }
+    // True (the default): the layout holds the view at the frame it is given, through
+    // required constraints. False: constraints place and size it.
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    // How strongly the view keeps to its intrinsic size on an axis: against growing (hugging,
+    // 250 by default) and against shrinking (compression resistance, 750 by default).
+    float contentHuggingPriority(LayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(float priority, LayoutConstraintAxis axis);
+    float contentCompressionResistancePriority(LayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis);
 
-    // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded lays out this view and
-    // its subviews that need it, calling layoutSubviews.
+    // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded solves the constraints of
+    // this view's tree when they changed and sets the frames of the views they place, then
+    // lays out this view and its subviews that need it, calling layoutSubviews.
     void setNeedsLayout();
     void layoutIfNeeded();
     virtual void layoutSubviews();
 
     // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
+    // A view whose content changes calls invalidateIntrinsicContentSize so that constraint
+    // layout asks again.
     static constexpr CGFloat noIntrinsicMetric = -1;
     virtual coregraphics::Size intrinsicContentSize() const;
-    // How far the view's drawn frame reaches beyond the rect that layout aligns.
+    void invalidateIntrinsicContentSize();
+    // How far the view's drawn frame reaches beyond the rect that layout aligns. Constraints
+    // read it when they enter the layout.
     virtual coregraphics::EdgeInsets alignmentRectInsets() const;
 
     // Called once the storyboard has set the view's properties and outlets.
@@ -158,7 +198,10 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
 
   private:
+    friend class LayoutEngine;
+
     void notifyDidMoveToWindow();
+    std::weak_ptr<View> weakView() const;
     // A point of this view in the coordinates of the top of its tree, and back.
     Point convertPointToRoot(Point point) const;
     Point convertPointFromRoot(Point point) const;
@@ -174,6 +217,14 @@ class View : public Responder, public quartzcore::LayerDelegate {
     ContentMode contentMode_ = ContentMode::scaleToFill;
     std::string accessibilityIdentifier_;
     bool translatesAutoresizingMask_ = true;
+    std::array<float, 2> contentHugging_{LayoutPriority::defaultLow, LayoutPriority::defaultLow};
+    std::array<float, 2> compressionResistance_{LayoutPriority::defaultHigh,
+                                                LayoutPriority::defaultHigh};
+    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
+    std::unique_ptr<LayoutItem> layoutItem_;
+    // Only a root view has one. Declared after subviews_, so that it goes first when the root
+    // is destroyed.
+    std::unique_ptr<LayoutEngine> layoutEngine_;
 };
 
 }  // namespace uikit

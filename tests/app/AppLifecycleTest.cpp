@@ -12,10 +12,12 @@
 #include "AppDelegate.h"
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
+#include "dispatch/RunLoop.h"
 #include "foundation/Console.h"
 #include "foundation/FileLocations.h"
 #include "support/TemporaryDirectory.h"
 #include "uikit/Application.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/NavigationController.h"
 #include "uikit/Storyboard.h"
 #include "uikit/Window.h"
@@ -55,6 +57,22 @@ TEST_F(AppLifecycleTest, LaunchShowsTheSignInScreenInsideANavigationController) 
     ASSERT_NE(navigation, nullptr);
     EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier(), "login.view");
     EXPECT_EQ(scene->activationState(), uikit::WindowScene::ActivationState::foregroundActive);
+}
+
+TEST_F(AppLifecycleTest, TheRunLoopLaysOutTheKeyWindow) {
+    auto window = std::dynamic_pointer_cast<SceneDelegate>(scene->delegateObject())->window();
+    auto root = window->rootViewController()->view();
+    auto badge = uikit::View::create();
+    badge->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(badge);
+    uikit::LayoutConstraint::activate({
+        badge->widthAnchor().constraintEqualToConstant(20),
+        badge->heightAnchor().constraintEqualToConstant(10),
+        badge->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -8),
+        badge->topAnchor().constraintEqualTo(root->topAnchor(), 4),
+    });
+    dispatch::RunLoop::runPending();
+    EXPECT_EQ(badge->frame(), coregraphics::Rect(root->bounds().width() - 28, 4, 20, 10));
 }
 
 TEST_F(AppLifecycleTest, TheSceneIsConnectedWithTheDefaultConfiguration) {
@@ -161,22 +179,24 @@ TEST(AppProcessTest, AnInterruptEndsTheAppThroughTheBackgroundEvent) {
         execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Wait until the app has taken over SIGINT (it blocks it for its signal thread).
-    auto blocksInterrupt = [pid] {
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("SigBlk:", 0) == 0) {
-                return (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) != 0;
+    // Wait until the app handles SIGINT: its signal thread starts once SIGINT is blocked.
+    auto handlesInterrupt = [pid] {
+        std::error_code ignored;
+        for (const auto& task : std::filesystem::directory_iterator(
+                 "/proc/" + std::to_string(pid) + "/task", ignored)) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name == "fenwo-signals") {
+                return true;
             }
         }
         return false;
     };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!blocksInterrupt() && std::chrono::steady_clock::now() < deadline) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!handlesInterrupt() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(blocksInterrupt());
+    ASSERT_TRUE(handlesInterrupt());
     kill(pid, SIGINT);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -3,8 +3,11 @@
 namespace testsupport {
 
 std::shared_ptr<uikit::View> findView(const std::shared_ptr<uikit::View>& root,
-                                      const std::string& identifier) {
-    if (!root || root->accessibilityIdentifier() == identifier) {
+                                      std::string_view identifier) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->accessibilityIdentifier() == identifier) {
         return root;
     }
     for (const auto& subview : root->subviews()) {

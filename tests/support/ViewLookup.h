@@ -1,21 +1,20 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "uikit/View.h"
 
 namespace testsupport {
 
-// The view with the accessibility identifier in the tree under `root` (root included),
-// depth first, or null.
+// The view with the accessibility identifier in the tree under `root` (root included, depth
+// first, in subview order), as automation finds controls; null when there is none.
 std::shared_ptr<uikit::View> findView(const std::shared_ptr<uikit::View>& root,
-                                      const std::string& identifier);
+                                      std::string_view identifier);
 
-// The same, as T; null when it is missing or of another type.
+// The same, as T: null when the view is missing or not a T.
 template <class T>
-std::shared_ptr<T> findView(const std::shared_ptr<uikit::View>& root,
-                            const std::string& identifier) {
+std::shared_ptr<T> findView(const std::shared_ptr<uikit::View>& root, std::string_view identifier) {
     return std::dynamic_pointer_cast<T>(findView(root, identifier));
 }
 

@@ -136,10 +136,9 @@ void Row::addSparse(const Row& other, double factor, std::size_t removed,
 
 void Row::merge(const Row& other, double factor, std::size_t removed, std::vector<Symbol>* appeared,
                 std::vector<Symbol>* vanished) {
-    // Merging into a buffer kept per thread, and copying back into this row's own storage,
-    // spares an allocation on most merges.
-    thread_local std::vector<Cell> merged;
-    merged.clear();
+    // A fresh buffer each time: a per-thread buffer would be gone when a row is merged
+    // while the process ends (a window's layout torn down from a static).
+    std::vector<Cell> merged;
     merged.reserve(cells_.size() + other.cells_.size());
     auto mine = cells_.begin();
     auto theirs = other.cells_.begin();
@@ -170,7 +169,7 @@ void Row::merge(const Row& other, double factor, std::size_t removed, std::vecto
             ++theirs;
         }
     }
-    cells_.assign(merged.begin(), merged.end());
+    cells_ = std::move(merged);
 }
 
 void Row::remove(Symbol symbol) {

@@ -18,4 +18,24 @@ TEST(GeometryTest, RectEdgesAndContainment) {
     EXPECT_EQ(Rect(0, 0, -10, 10).minX(), -10);
 }
 
+TEST(GeometryTest, RectsIntersectOnlyWhenTheyShareArea) {
+    const Rect r(0, 100, 320, 100);
+    struct Case {
+        Rect other;
+        bool intersects;
+    };
+    const Case cases[] = {
+        {Rect(0, 150, 320, 10), true},    // inside
+        {Rect(0, 199, 320, 50), true},    // overlaps the bottom edge
+        {Rect(0, 200, 320, 50), false},   // touches the bottom edge
+        {Rect(0, 50, 320, 50), false},    // touches the top edge
+        {Rect(320, 100, 10, 10), false},  // beside it
+        {Rect(10, 120, 0, 0), false},     // no area
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(r.intersects(c.other), c.intersects) << c.other;
+        EXPECT_EQ(c.other.intersects(r), c.intersects) << c.other;
+    }
+}
+
 }  // namespace

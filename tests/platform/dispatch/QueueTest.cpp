@@ -72,3 +72,24 @@ TEST(SerialQueueTest, RunsOneTaskAtATimeInOrderOffTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunLoopTest, ObserversRunAfterTheQueuedTasksBeforeTheLoopWaits) {
+    static std::vector<std::string> events;
+    static bool added = false;
+    if (!added) {
+        dispatch::RunLoop::addBeforeWaitingObserver([] { events.push_back("observer"); });
+        added = true;
+    }
+    events.clear();
+    dispatch::MainQueue::shared().async([] { events.push_back("task 1"); });
+    dispatch::MainQueue::shared().async([] { events.push_back("task 2"); });
+    dispatch::RunLoop::runPending();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], "task 1");
+    EXPECT_EQ(events[1], "task 2");
+    EXPECT_EQ(events[2], "observer");
+}
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "foundation/DateFormatter.h"
 #include "foundation/Locale.h"
 #include "foundation/TimeZone.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ using foundation::Date;
 using foundation::DateFormatter;
 using foundation::Locale;
 using foundation::TimeZone;
+using testsupport::ScopedEnvironment;
 
 // 14 March 2025, 19:05:00 UTC.
 constexpr double March14At1905 = 1741979100;
@@ -27,30 +28,6 @@ DateFormatter formatter(const std::string& format, const std::string& locale = "
     result.setTimeZone(TimeZone::named(zone).value());
     return result;
 }
-
-// Sets an environment variable for the life of the object and puts the old value back.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        set(value);
-    }
-    ~ScopedEnvironment() { set(old_ ? old_->c_str() : nullptr); }
-
-  private:
-    void set(const char* value) {
-        if (value != nullptr) {
-            setenv(name_, value, 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct Formatting {
     std::string format;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "uikit/AlertController.h"
+#include "uikit/DatePicker.h"
+#include "uikit/LayoutConstraint.h"
 #include "uikit/RegisterClasses.h"
 
 namespace {
@@ -60,6 +62,34 @@ TEST_F(AlertControllerTest, ActionsThatCannotBeChosenAreRefused) {
     EXPECT_FALSE(sheet->chooseAction(AlertAction::create("Cancel", AlertAction::Style::cancel)));
     EXPECT_EQ(screen->presentedViewController(), sheet);
     EXPECT_EQ(sheet->actionTitled("Cancel")->style(), AlertAction::Style::cancel);
+}
+
+TEST_F(AlertControllerTest, AnActionSheetsViewHoldsAPickerPlacedByConstraints) {
+    auto sheet = AlertController::create("Select Start Date", std::nullopt,
+                                         AlertController::Style::actionSheet);
+    auto picker = uikit::DatePicker::create();
+    const auto& sheetView = sheet->view();
+    sheetView->addSubview(picker);
+    picker->setTranslatesAutoresizingMaskIntoConstraints(false);
+    uikit::LayoutConstraint::activate({
+        picker->topAnchor().constraintEqualTo(sheetView->topAnchor(), 5),
+        picker->leadingAnchor().constraintEqualTo(sheetView->leadingAnchor(), 8),
+        picker->trailingAnchor().constraintEqualTo(sheetView->trailingAnchor(), -8),
+    });
+    sheet->addAction(AlertAction::create("Cancel", AlertAction::Style::cancel));
+    screen->present(sheet, true, nullptr);
+
+    sheetView->layoutIfNeeded();
+    const double width = sheetView->bounds().width();
+    ASSERT_GT(width, 16);
+    EXPECT_EQ(picker->frame(), coregraphics::Rect(8, 5, width - 16, 216));
+    EXPECT_EQ(sheetView->constraints().size(), 3u);
+
+    std::weak_ptr<uikit::DatePicker> gone = picker;
+    picker.reset();
+    sheet->chooseAction("Cancel");
+    sheet.reset();
+    EXPECT_TRUE(gone.expired()) << "the picker goes with the sheet";
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ class RegisterClassesTest : public ::testing::Test {
 
 TEST_F(RegisterClassesTest, TheFrameworkClassesAreKnownByName) {
     auto& registry = ClassRegistry::shared();
-    for (const char* name : {"UIResponder", "UIView", "UIWindow", "UIViewController",
-                             "UINavigationController", "UITabBarController"}) {
+    for (const char* name : {"UIResponder", "UIView", "UIWindow", "UIScrollView", "UITableView",
+                             "UITableViewCell", "UICollectionView", "UICollectionViewCell",
+                             "UIViewController", "UINavigationController", "UITabBarController"}) {
         auto object = registry.instantiate(name);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->className(), name);
@@ -167,6 +168,36 @@ TEST_F(RegisterClassesTest, CodersMakeViewsThroughTheirInitialisers) {
         ClassRegistry::shared().find("UINavigationController")->makeWithCoder(controllerCoder));
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->title(), "Menu");
+}
+
+TEST_F(RegisterClassesTest, TablesCollectionsAndCellsComeBackFromTheirArchivesWithTheirKeys) {
+    struct Case {
+        const char* className;
+        const char* key;
+        Value value;
+    };
+    const Case cases[] = {
+        {"UITableView", "rowHeight", 353.0},
+        {"UITableViewCell", "reuseIdentifier", std::string("Row")},
+        {"UITableViewCell", "selectionStyle", 0.0},
+        {"UICollectionView", "itemSize", coregraphics::Size{165, 80}},
+        {"UICollectionView", "minimumInteritemSpacing", 5.0},
+        {"UICollectionView", "sectionInset", coregraphics::EdgeInsets{1, 2, 3, 4}},
+        {"UICollectionView", "scrollDirection", 1.0},
+        {"UICollectionViewCell", "reuseIdentifier", std::string("Item")},
+    };
+    auto& registry = ClassRegistry::shared();
+    for (const Case& c : cases) {
+        auto view = std::dynamic_pointer_cast<View>(registry.instantiate(c.className));
+        ASSERT_NE(view, nullptr) << c.className;
+        ASSERT_TRUE(view->setValueForKey(c.key, c.value)) << c.className << " " << c.key;
+        Coder coder;
+        view->encodeWithCoder(coder);
+        auto copy = registry.find(c.className)->makeWithCoder(coder);
+        ASSERT_NE(copy, nullptr) << c.className;
+        EXPECT_EQ(copy->className(), c.className);
+        EXPECT_EQ(copy->valueForKey(c.key), c.value) << c.className << " " << c.key;
+    }
 }
 
 }  // namespace

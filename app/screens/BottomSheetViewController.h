@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/ClassInfo.h"
+#include "uikit/ViewController.h"
+
+// The sheet the map screen presents for its Point tab. Its content is all its storyboard scene.
+class BottomSheetViewController : public uikit::ViewController {
+  public:
+    uikit::StatusBarStyle preferredStatusBarStyle() const override;
+    void viewDidLoad() override;
+
+    static foundation::ClassInfo describeClass();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/ClassInfo.h"
+#include "uikit/ViewController.h"
+
+// The screen for choosing an event's location. Its content is all its storyboard scene; it keeps
+// the platform's default status-bar style.
+class EventLocationVC : public uikit::ViewController {
+  public:
+    void viewDidLoad() override;
+
+    static foundation::ClassInfo describeClass();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/ClassInfo.h"
+#include "uikit/ViewController.h"
+
+// The pop-up shown over the location screen. Its content is all its storyboard scene.
+class LocationPopUpVC : public uikit::ViewController {
+  public:
+    uikit::StatusBarStyle preferredStatusBarStyle() const override;
+    void viewDidLoad() override;
+
+    static foundation::ClassInfo describeClass();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "uikit/View.h"
+
+namespace mapkit {
+
+// What a map shows, as the platform numbers it.
+enum class MapType {
+    standard = 0,
+    satellite = 1,
+    hybrid = 2,
+    satelliteFlyover = 3,
+    hybridFlyover = 4,
+    mutedStandard = 5,
+};
+
+// A map. It draws nothing here: it keeps the settings the app gives it.
+class MapView : public uikit::View {
+  public:
+    static std::shared_ptr<MapView> create(const Rect& frame = {});
+
+    MapType mapType() const { return mapType_; }
+    void setMapType(MapType type) { mapType_ = type; }
+
+    void encodeWithCoder(foundation::Coder& coder) const override;
+
+    static foundation::ClassInfo describeClass();
+
+  protected:
+    bool initWithCoder(const foundation::Coder& coder) override;
+
+  private:
+    MapType mapType_ = MapType::standard;
+};
+
+}  // namespace mapkit

@@ -1,0 +1,12 @@
+#include "mapkit/RegisterClasses.h"
+
+#include "foundation/ClassRegistry.h"
+#include "mapkit/MapView.h"
+
+namespace mapkit {
+
+void registerClasses() {
+    foundation::ClassRegistry::shared().registerClass(MapView::describeClass());
+}
+
+}  // namespace mapkit
