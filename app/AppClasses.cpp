@@ -5,9 +5,11 @@
 #include "SceneDelegate.h"
 #include "ViewController.h"
 #include "account/CreateNewPasswordVC.h"
+#include "account/LoginVC.h"
 #include "account/MenuVC.h"
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
+#include "account/SignupVC.h"
 #include "foundation/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "screens/BottomSheetViewController.h"
@@ -40,6 +42,8 @@ void registerAppClasses() {
     registry.registerClass(MainTabBar::describeClass());
     registry.registerClass(ViewController::describeClass());
     registry.registerClass(GradientSlider::describeClass());
+    registry.registerClass(LoginVC::describeClass());
+    registry.registerClass(SignupVC::describeClass());
     registry.registerClass(SearchTextField::describeClass());
     registry.registerClass(CreateEventVC::describeClass());
     registry.registerClass(EventLocationVC::describeClass());

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "foundation/HTTPURLResponse.h"
+#include "foundation/TrustStore.h"
 #include "foundation/URLError.h"
 
 namespace foundation {
@@ -121,8 +122,18 @@ void URLTransfer::setUp() {
     curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
 
     if (!environment_.trustedCertificates.empty()) {
-        // The added authorities go into this transfer's own certificate store; a store
-        // cached across transfers would keep them after the environment drops them.
+        // The system's authorities and the added ones come as one store shared by the
+        // transfers of the same trust (TrustStore), so libcurl loads none of its own.
+        char* bundle = nullptr;
+        char* directory = nullptr;
+        curl_easy_getinfo(handle_, CURLINFO_CAINFO, &bundle);
+        curl_easy_getinfo(handle_, CURLINFO_CAPATH, &directory);
+        trustStore_ = TrustStore::shared().storeFor(
+            bundle ? bundle : "", directory ? directory : "", environment_.trustedCertificates);
+        curl_easy_setopt(handle_, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(handle_, CURLOPT_CAPATH, nullptr);
+        // libcurl would otherwise keep the first transfer's store for later ones, whatever
+        // their trust.
         curl_easy_setopt(handle_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
         curl_easy_setopt(handle_, CURLOPT_SSL_CTX_FUNCTION, &URLTransfer::onSSLContext);
         curl_easy_setopt(handle_, CURLOPT_SSL_CTX_DATA, this);
@@ -240,18 +251,7 @@ int URLTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl
 
 CURLcode URLTransfer::onSSLContext(CURL*, void* context, void* self) {
     const auto& transfer = *static_cast<const URLTransfer*>(self);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-    for (const std::string& pem : transfer.environment_.trustedCertificates) {
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(
-            BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free);
-        while (X509* certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
-            X509_STORE_add_cert(store, certificate);
-            X509_free(certificate);
-        }
-    }
-    // Reading stops at the end of the text with an error on OpenSSL's queue, and adding a
-    // certificate the store has leaves another; neither is a failure of the handshake.
-    ERR_clear_error();
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(context), transfer.trustStore_.get());
     return CURLE_OK;
 }
 

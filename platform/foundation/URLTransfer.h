@@ -1,8 +1,10 @@
 #pragma once
 
 #include <curl/curl.h>
+#include <openssl/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "foundation/Data.h"
@@ -52,6 +54,8 @@ class URLTransfer {
     CURL* handle_;
     curl_slist* headers_ = nullptr;
     curl_slist* connectTo_ = nullptr;
+    // The authorities to verify against, when the environment adds any.
+    std::shared_ptr<X509_STORE> trustStore_;
 
     Clock::duration idleTimeout_;
     Clock::time_point lastActivity_;

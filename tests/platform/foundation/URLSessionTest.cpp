@@ -230,6 +230,30 @@ TEST(URLSessionTest, RefusesCertificatesThatDoNotVerify) {
     }
 }
 
+// Every backend brings an authority of its own: each request is verified against what the
+// environment trusts when it starts, never against an earlier request's authorities.
+TEST(URLSessionTest, TrustFollowsTheEnvironmentFromRequestToRequest) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TestBackend backend;
+        backend.respond("/ok", BackendResponse(200, "ok"));
+        EXPECT_EQ(load(requestFor("/ok")).data, Data::fromUTF8("ok"));
+    }
+
+    TestBackend backend;
+    backend.respond("/ok", BackendResponse(200, "ok"));
+    auto& environment = foundation::NetworkEnvironment::shared();
+    const std::string authority = environment.settings().trustedCertificates.at(0);
+    EXPECT_EQ(load(requestFor("/ok")).data, Data::fromUTF8("ok"));
+    environment.removeTrustedCertificate(authority);
+    expectURLError(load(requestFor("/ok")), foundation::URLError::secureConnectionFailed,
+                   "An SSL error has occurred and a secure connection to the server cannot be "
+                   "made.");
+    environment.addTrustedCertificate(authority);
+    EXPECT_EQ(load(requestFor("/ok")).data, Data::fromUTF8("ok"));
+    EXPECT_EQ(backend.requests().size(), 2u);
+}
+
 TEST(URLSessionTest, ConnectionCutMidBodyIsLost) {
     TestBackend backend;
     backend.respond("/cut", BackendResponse(200, randomBytes(100000))

@@ -1,0 +1,103 @@
+#include "AccountTestSupport.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "account/Backend.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/NetworkEnvironment.h"
+#include "foundation/URLSession.h"
+#include "shared_ui/LoadingOverlay.h"
+
+namespace accounttest {
+
+namespace {
+
+using testsupport::BackendResponse;
+using testsupport::TestBackend;
+
+// A loopback port with nothing listening on it.
+int closedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+constexpr int httpsPort = 443;
+
+}  // namespace
+
+bool runUntil(const std::function<bool()>& condition) {
+    return dispatch::RunLoop::runUntil(condition, std::chrono::seconds(10));
+}
+
+void settle() {
+    foundation::URLSession::shared().delegateQueue().sync([] {});
+    dispatch::RunLoop::runPending();
+}
+
+bool isCovered(uikit::ViewController& screen) {
+    return screen.view()->viewWithTag(loadingOverlayTag) != nullptr;
+}
+
+std::string describe(TransportFault fault) {
+    switch (fault) {
+        case TransportFault::refused:
+            return "Could not connect to the server.";
+        case TransportFault::timedOut:
+            return "The request timed out.";
+        case TransportFault::certificateForAnotherHost:
+            return "An SSL error has occurred and a secure connection to the server cannot be "
+                   "made.";
+        case TransportFault::droppedMidBody:
+            return "The network connection was lost.";
+    }
+    return {};
+}
+
+FaultyNetwork::FaultyNetwork(TransportFault fault, const std::string& path)
+    : fault_(fault), timeoutInterval_(backendTimeoutInterval()) {
+    switch (fault) {
+        case TransportFault::refused:
+            foundation::NetworkEnvironment::shared().mapHost(TestBackend::host, httpsPort,
+                                                             "127.0.0.1", closedPort());
+            break;
+        case TransportFault::timedOut:
+            backend_ = std::make_unique<TestBackend>();
+            backend_->respond(
+                path,
+                BackendResponse(200, R"({"status":true})").withDelay(std::chrono::seconds(8)));
+            setBackendTimeoutInterval(0.3);
+            break;
+        case TransportFault::certificateForAnotherHost:
+            backend_ = std::make_unique<TestBackend>(TestBackend::Certificate::forAnotherHost);
+            backend_->respond(path, BackendResponse(200, R"({"status":true})"));
+            break;
+        case TransportFault::droppedMidBody:
+            backend_ = std::make_unique<TestBackend>();
+            backend_->respond(
+                path, BackendResponse(200, std::string(100000, ' ') + "{}").droppingAfter(1000));
+            break;
+    }
+}
+
+FaultyNetwork::~FaultyNetwork() {
+    if (fault_ == TransportFault::refused) {
+        foundation::NetworkEnvironment::shared().unmapHost(TestBackend::host, httpsPort);
+    }
+    setBackendTimeoutInterval(timeoutInterval_);
+}
+
+std::size_t FaultyNetwork::requestsReceived() const {
+    return backend_ ? backend_->requests().size() : 0;
+}
+
+}  // namespace accounttest
