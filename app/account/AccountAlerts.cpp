@@ -6,10 +6,15 @@
 using uikit::AlertAction;
 using uikit::AlertController;
 
-void presentErrorAlert(uikit::ViewController& screen, const std::string& message) {
-    auto alert = AlertController::create("Error", message, AlertController::Style::alert);
-    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle));
+void presentAccountAlert(uikit::ViewController& screen, const std::string& title,
+                         const std::string& message, AlertAction::Handler onOK) {
+    auto alert = AlertController::create(title, message, AlertController::Style::alert);
+    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle, std::move(onOK)));
     screen.present(alert, true, nullptr);
+}
+
+void presentErrorAlert(uikit::ViewController& screen, const std::string& message) {
+    presentAccountAlert(screen, "Error", message);
 }
 
 void presentSignInAlert(const std::shared_ptr<uikit::ViewController>& screen,

@@ -3,10 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "uikit/AlertAction.h"
 #include "uikit/ViewController.h"
 
 // The alerts the account screens report their outcomes with. Both are alert-style, with
 // default-style actions, and are presented by the screen itself, animated.
+
+// Shows the title ("Error" or "Success"), the message and a single "OK", whose handler (if
+// any) runs once the alert has closed.
+void presentAccountAlert(uikit::ViewController& screen, const std::string& title,
+                         const std::string& message, uikit::AlertAction::Handler onOK = nullptr);
 
 // Shows "Error" with the message and a single "OK" that only closes it.
 void presentErrorAlert(uikit::ViewController& screen, const std::string& message);

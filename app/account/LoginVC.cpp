@@ -1,7 +1,7 @@
 #include "account/LoginVC.h"
 
 #include "MainTabBar.h"
-#include "account/AccountAlert.h"
+#include "account/AccountAlerts.h"
 #include "account/Backend.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/ClassBuilder.h"

@@ -27,10 +27,7 @@ void MenuVC::LogutPressed(const foundation::ObjectRef&) {
 }
 
 void MenuVC::sendLogoutRequest(const std::string& token) {
-    foundation::URLRequest request(
-        foundation::URL::fromString(std::string(backendBaseURL) + "/api/v1/user/logout").value(),
-        foundation::URLRequest::CachePolicy::useProtocolCachePolicy, 60);
-    request.httpMethod = "POST";
+    foundation::URLRequest request = makeBackendRequest("/api/v1/user/logout");
     request.setValue("Bearer " + token, "Authorization");
     foundation::URLSession::shared()
         .dataTask(std::move(request),

@@ -37,10 +37,7 @@ void SendInstructionVC::sendInstructionButtonPressed(const foundation::ObjectRef
     }
     showLoader(*this);
 
-    foundation::URLRequest request(
-        foundation::URL::fromString(std::string(backendBaseURL) + "/forgot-password").value(),
-        foundation::URLRequest::CachePolicy::useProtocolCachePolicy, 60);
-    request.httpMethod = "POST";
+    foundation::URLRequest request = makeBackendRequest("/forgot-password");
     try {
         request.httpBody = foundation::JSONEncoder().encode(ForgotPasswordRequest{*email});
     } catch (const foundation::CodingError&) {

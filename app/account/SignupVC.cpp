@@ -1,6 +1,6 @@
 #include "account/SignupVC.h"
 
-#include "account/AccountAlert.h"
+#include "account/AccountAlerts.h"
 #include "account/Backend.h"
 #include "account/LoginVC.h"
 #include "account/SignUpError.h"
