@@ -6,12 +6,24 @@
 namespace coregraphics {
 
 // Like the platform, a rect with a negative size is read as its standardised form.
-CGFloat Rect::minX() const { return std::min(origin.x, origin.x + size.width); }
-CGFloat Rect::maxX() const { return std::max(origin.x, origin.x + size.width); }
-CGFloat Rect::midX() const { return origin.x + size.width / 2; }
-CGFloat Rect::minY() const { return std::min(origin.y, origin.y + size.height); }
-CGFloat Rect::maxY() const { return std::max(origin.y, origin.y + size.height); }
-CGFloat Rect::midY() const { return origin.y + size.height / 2; }
+CGFloat Rect::minX() const {
+    return std::min(origin.x, origin.x + size.width);
+}
+CGFloat Rect::maxX() const {
+    return std::max(origin.x, origin.x + size.width);
+}
+CGFloat Rect::midX() const {
+    return origin.x + size.width / 2;
+}
+CGFloat Rect::minY() const {
+    return std::min(origin.y, origin.y + size.height);
+}
+CGFloat Rect::maxY() const {
+    return std::max(origin.y, origin.y + size.height);
+}
+CGFloat Rect::midY() const {
+    return origin.y + size.height / 2;
+}
 
 bool Rect::contains(Point p) const {
     return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();

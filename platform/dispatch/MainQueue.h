@@ -16,7 +16,7 @@ bool isMainThread();
 // The queue of work for the main thread. Tasks are posted from any thread and run in
 // FIFO order by the run loop on the main thread.
 class MainQueue {
-public:
+  public:
     static MainQueue& shared();
 
     void async(Task task);
@@ -27,7 +27,7 @@ public:
     bool waitForTask(std::chrono::steady_clock::duration timeout);
     std::size_t pendingCount() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<Task> tasks_;

@@ -12,7 +12,7 @@ namespace dispatch {
 // A background queue with one thread of its own that runs its tasks one at a time, in the
 // order they were posted. Destroying the queue runs what is queued, then joins the thread.
 class SerialQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     explicit SerialQueue(std::string label);
@@ -27,7 +27,7 @@ public:
     // True when called from a task running on this queue.
     bool isCurrent() const;
 
-private:
+  private:
     void run();
 
     std::string label_;

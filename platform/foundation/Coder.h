@@ -13,7 +13,7 @@ namespace foundation {
 // A keyed archive of values: what an initialiser from a coder reads and an object's
 // encoder writes. A storyboard gives each object a coder holding its attributes.
 class Coder {
-public:
+  public:
     void encode(const std::string& key, Value value);
     bool containsValueForKey(std::string_view key) const;
     // The value stored under key, or none when the key is missing.
@@ -29,7 +29,7 @@ public:
     }
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -11,7 +11,7 @@ namespace foundation {
 // The process's console: lines printed as the platform's print does, items joined by one
 // space and ended by a newline. Safe from any thread. Tests capture the lines.
 class Console {
-public:
+  public:
     template <class... Items>
     static void print(const Items&... items) {
         std::ostringstream line;
@@ -23,7 +23,7 @@ public:
 
     // While a Capture lives, printed lines are recorded (and still written to stdout).
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -31,7 +31,7 @@ public:
         std::vector<std::string> lines() const;
         bool contains(const std::string& line) const;
 
-    private:
+      private:
         friend class Console;
         mutable std::mutex mutex_;
         std::vector<std::string> lines_;

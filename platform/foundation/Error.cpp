@@ -43,6 +43,8 @@ std::string Error::userInfoDescription() const {
     return text.str();
 }
 
-std::ostream& operator<<(std::ostream& os, const Error& error) { return os << error.description(); }
+std::ostream& operator<<(std::ostream& os, const Error& error) {
+    return os << error.description();
+}
 
 }  // namespace foundation

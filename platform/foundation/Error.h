@@ -8,7 +8,7 @@ namespace foundation {
 
 // An error as the platform reports one: a domain, a code and user information.
 class Error {
-public:
+  public:
     using UserInfo = std::map<std::string, std::string>;
     static constexpr const char* localizedDescriptionKey = "NSLocalizedDescription";
 
@@ -25,7 +25,7 @@ public:
     // The user information as the platform describes a dictionary: { key = value; ... }.
     std::string userInfoDescription() const;
 
-private:
+  private:
     std::string domain_;
     long code_;
     UserInfo userInfo_;
