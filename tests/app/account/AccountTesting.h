@@ -7,6 +7,7 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/Console.h"
 #include "support/AppEnvironment.h"
+#include "support/ViewLookup.h"
 #include "uikit/View.h"
 #include "uikit/ViewController.h"
 
@@ -39,21 +40,6 @@ bool runUntilOnlyCallerHolds(const std::shared_ptr<Screen>& screen) {
     const bool released = dispatch::RunLoop::runUntil([&] { return screen.use_count() == 1; });
     dispatch::RunLoop::runPending();
     return released;
-}
-
-// The view in the tree with the accessibility identifier, as T; null when there is none.
-template <class T = uikit::View>
-std::shared_ptr<T> viewWithIdentifier(const std::shared_ptr<uikit::View>& root,
-                                      const std::string& identifier) {
-    if (root->accessibilityIdentifier() == identifier) {
-        return std::dynamic_pointer_cast<T>(root);
-    }
-    for (const auto& subview : root->subviews()) {
-        if (auto found = viewWithIdentifier<T>(subview, identifier)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The titles of the alert's actions, in order.

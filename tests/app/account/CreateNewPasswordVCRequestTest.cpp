@@ -36,7 +36,7 @@ class CreateNewPasswordVCRequestTest : public ::testing::Test {
         }
     }
     static void tapReset(CreateNewPasswordVC& reset) {
-        accounttesting::viewWithIdentifier<uikit::Button>(reset.view(), "reset.reset")->tap();
+        testsupport::findView<uikit::Button>(reset.view(), "reset.reset")->tap();
     }
 
     AppEnvironment environment;

@@ -33,7 +33,7 @@ class MenuVCTest : public ::testing::Test {
         return AppEnvironment::loadScene<MenuVC>("menu");
     }
     static void tapSignOut(MenuVC& menu) {
-        accounttesting::viewWithIdentifier<uikit::Button>(menu.view(), "menu.signOut")->tap();
+        testsupport::findView<uikit::Button>(menu.view(), "menu.signOut")->tap();
     }
     static void storeSession() {
         UserDefaults::standard().setObject("device-1", "token");

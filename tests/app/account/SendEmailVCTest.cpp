@@ -7,8 +7,8 @@
 
 namespace {
 
-using accounttesting::viewWithIdentifier;
 using testsupport::AppEnvironment;
+using testsupport::findView;
 
 TEST(SendEmailVCTest, DrawsHeaderHairlinesAndItsOwnActionsDoNothing) {
     AppEnvironment environment;
@@ -17,7 +17,7 @@ TEST(SendEmailVCTest, DrawsHeaderHairlinesAndItsOwnActionsDoNothing) {
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     EXPECT_EQ(screen->topView.lock()->layer()->sublayers().size(), 2u);
 
-    auto skip = viewWithIdentifier<uikit::Button>(screen->view(), "sendEmail.skip");
+    auto skip = findView<uikit::Button>(screen->view(), "sendEmail.skip");
     ASSERT_NE(skip, nullptr);
     EXPECT_EQ(skip->actionsForTarget(screen, uikit::ControlEvents::touchUpInside),
               std::vector<std::string>{"skipConfirmLaterPressed:"});
@@ -28,7 +28,7 @@ TEST(SendEmailVCTest, DrawsHeaderHairlinesAndItsOwnActionsDoNothing) {
 TEST(SendEmailVCTest, TheWayOnToTheResetScreenIsTheStoryboardTransition) {
     AppEnvironment environment;
     auto screen = AppEnvironment::loadScreen<SendEmailVC>("SendEmailVC");
-    auto enterCode = viewWithIdentifier<uikit::Button>(screen->view(), "sendEmail.enterCode");
+    auto enterCode = findView<uikit::Button>(screen->view(), "sendEmail.enterCode");
     ASSERT_NE(enterCode, nullptr);
     EXPECT_EQ(enterCode->actionsForTarget(screen, uikit::ControlEvents::touchUpInside),
               std::vector<std::string>{"openEmailPressed:"});

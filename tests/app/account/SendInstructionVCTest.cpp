@@ -37,7 +37,7 @@ class SendInstructionVCTest : public ::testing::Test {
     }
     static void send(SendInstructionVC& forgot, const std::string& email) {
         forgot.emailTextField.lock()->setText(email);
-        accounttesting::viewWithIdentifier<uikit::Button>(forgot.view(), "forgot.send")->tap();
+        testsupport::findView<uikit::Button>(forgot.view(), "forgot.send")->tap();
     }
     static bool hasOverlay(SendInstructionVC& forgot) {
         return forgot.view()->viewWithTag(loadingOverlayTag) != nullptr;
