@@ -30,6 +30,8 @@ class Console {
         Capture& operator=(const Capture&) = delete;
         std::vector<std::string> lines() const;
         bool contains(const std::string& line) const;
+        // How many times the line was printed.
+        std::size_t count(const std::string& line) const;
 
       private:
         friend class Console;

@@ -1,15 +1,13 @@
 #include "AccountTestSupport.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include "account/Backend.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/NetworkEnvironment.h"
 #include "foundation/URLSession.h"
 #include "shared_ui/LoadingOverlay.h"
+#include "support/ClosedPort.h"
 
 namespace accounttest {
 
@@ -17,19 +15,6 @@ namespace {
 
 using testsupport::BackendResponse;
 using testsupport::TestBackend;
-
-// A loopback port with nothing listening on it.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 constexpr int httpsPort = 443;
 
@@ -67,8 +52,8 @@ FaultyNetwork::FaultyNetwork(TransportFault fault, const std::string& path)
     : fault_(fault), timeoutInterval_(backendTimeoutInterval()) {
     switch (fault) {
         case TransportFault::refused:
-            foundation::NetworkEnvironment::shared().mapHost(TestBackend::host, httpsPort,
-                                                             "127.0.0.1", closedPort());
+            foundation::NetworkEnvironment::shared().mapHost(
+                TestBackend::host, httpsPort, "127.0.0.1", testsupport::closedLoopbackPort());
             break;
         case TransportFault::timedOut:
             backend_ = std::make_unique<TestBackend>();
@@ -98,6 +83,17 @@ FaultyNetwork::~FaultyNetwork() {
 
 std::size_t FaultyNetwork::requestsReceived() const {
     return backend_ ? backend_->requests().size() : 0;
+}
+
+void expectAlert(const std::shared_ptr<uikit::AlertController>& alert, const std::string& title,
+                 const std::string& message) {
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->preferredStyle(), uikit::AlertController::Style::alert);
+    EXPECT_EQ(alert->alertTitle(), title);
+    EXPECT_EQ(alert->message(), message);
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), "OK");
+    EXPECT_EQ(alert->actions()[0]->style(), uikit::AlertAction::Style::defaultStyle);
 }
 
 }  // namespace accounttest

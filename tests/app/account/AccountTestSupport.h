@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/TestBackend.h"
+#include "uikit/AlertController.h"
 #include "uikit/ViewController.h"
 
 namespace accounttest {
@@ -16,6 +17,11 @@ bool runUntil(const std::function<bool()>& condition);
 // far, then runs on the main thread what they posted (and what that posts in turn). Call
 // it once the answer is known to be in, e.g. when the overlay has gone.
 void settle();
+
+// Checks the alert is an account alert: alert style, the title and message, and a single
+// default-style "OK".
+void expectAlert(const std::shared_ptr<uikit::AlertController>& alert, const std::string& title,
+                 const std::string& message);
 
 // Whether the screen's loading overlay is up.
 bool isCovered(uikit::ViewController& screen);

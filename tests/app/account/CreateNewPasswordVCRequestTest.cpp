@@ -199,14 +199,8 @@ TEST_F(CreateNewPasswordVCRequestTest, TwoTapsSendTwoRequestsEachHandled) {
     tapReset(*screen);
     tapReset(*screen);
     ASSERT_TRUE(backend.waitForRequests(2));
-    auto messages = [&] {
-        int count = 0;
-        for (const auto& line : console.lines()) {
-            count += line == "Message: Password changed";
-        }
-        return count;
-    };
-    ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return messages() == 2; }));
+    ASSERT_TRUE(dispatch::RunLoop::runUntil(
+        [&] { return console.count("Message: Password changed") == 2; }));
     ASSERT_TRUE(runUntilAlert(*screen));
     EXPECT_EQ(backend.requests().size(), 2u);
     // The second alert is tried in a later turn and cannot show over the first.

@@ -17,6 +17,7 @@
 
 namespace {
 
+using accounttest::expectAlert;
 using accounttest::isCovered;
 using accounttest::runUntil;
 using accounttest::settle;
@@ -48,17 +49,6 @@ struct SignIn {
         return alert();
     }
 };
-
-void expectAlert(const std::shared_ptr<uikit::AlertController>& alert, const std::string& title,
-                 const std::string& message) {
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->preferredStyle(), uikit::AlertController::Style::alert);
-    EXPECT_EQ(alert->alertTitle(), title);
-    EXPECT_EQ(alert->message(), message);
-    ASSERT_EQ(alert->actions().size(), 1u);
-    EXPECT_EQ(alert->actions()[0]->title(), "OK");
-    EXPECT_EQ(alert->actions()[0]->style(), uikit::AlertAction::Style::defaultStyle);
-}
 
 std::optional<std::string> storedAccessToken() {
     return UserDefaults::standard().stringForKey("access_token");

@@ -170,14 +170,7 @@ TEST_F(MenuVCTest, TwoTapsSendTwoRequestsEachHandled) {
     tapSignOut(*screen);
     tapSignOut(*screen);
     ASSERT_TRUE(backend.waitForRequests(2));
-    auto responses = [&] {
-        int count = 0;
-        for (const auto& line : console.lines()) {
-            count += line == "Response: bye";
-        }
-        return count;
-    };
-    ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return responses() == 2; }));
+    ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return console.count("Response: bye") == 2; }));
     ASSERT_TRUE(runUntilAlert(*screen));
     // The second alert is tried too, and cannot show over the first.
     ASSERT_TRUE(dispatch::RunLoop::runUntil([&] {

@@ -12,6 +12,9 @@ TEST(ConsoleTest, JoinsItemsWithOneSpace) {
     EXPECT_EQ(capture.lines(),
               (std::vector<std::string>{"Unexpected response from the server. Status Code: 500",
                                         "alone"}));
+    foundation::Console::print("alone");
+    EXPECT_EQ(capture.count("alone"), 2u);
+    EXPECT_EQ(capture.count("missing"), 0u);
 }
 
 TEST(ErrorTest, DescribesDomainCodeAndUserInformation) {

@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <future>
 #include <random>
@@ -12,6 +8,7 @@
 #include "foundation/NetworkEnvironment.h"
 #include "foundation/URLError.h"
 #include "foundation/URLSession.h"
+#include "support/ClosedPort.h"
 #include "support/TestBackend.h"
 
 namespace {
@@ -77,19 +74,6 @@ void expectURLError(const Outcome& outcome, long code, const std::string& text) 
     EXPECT_EQ(outcome.error->localizedDescription(), text);
     EXPECT_FALSE(outcome.data.has_value());
     EXPECT_EQ(outcome.response, nullptr);
-}
-
-// A loopback port with nothing listening on it.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 std::string randomBytes(std::size_t count) {
@@ -190,7 +174,7 @@ TEST(URLSessionTest, ResumingTwiceSendsOneRequest) {
 
 TEST(URLSessionTest, RefusedConnectionCannotConnect) {
     foundation::NetworkEnvironment::shared().mapHost(TestBackend::host, 443, "127.0.0.1",
-                                                     closedPort());
+                                                     testsupport::closedLoopbackPort());
     const Outcome outcome = load(requestFor("/user/login"));
     foundation::NetworkEnvironment::shared().reset();
 
