@@ -135,9 +135,6 @@ size_t collect(char* bytes, size_t size, size_t count, void* body) {
     return size * count;
 }
 
-// Argument 0: only the body's "Content-Type"; 1: also asking for every content encoding
-// libcurl decodes, as the URL session does (so the server compresses the answer, as it does
-// for the sign-in).
 void BM_BareCurlPost(benchmark::State& state) {
     TestBackend backend;
     backend.respond("/user/login", BackendResponse(200, answer));
@@ -168,9 +165,6 @@ void BM_BareCurlPost(benchmark::State& state) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-        if (state.range(0) == 1) {
-            curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-        }
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collect);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
         const CURLcode result = curl_easy_perform(handle);
@@ -185,11 +179,6 @@ void BM_BareCurlPost(benchmark::State& state) {
     curl_slist_free_all(headers);
     curl_slist_free_all(connectTo);
 }
-BENCHMARK(BM_BareCurlPost)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0)
-    ->UseRealTime();
+BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "foundation/UserDefaults.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,8 +29,9 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Replaces the file with the bytes so that, whenever the process or the machine stops, the
-// file holds either the old bytes or the new ones in full.
+// Replaces the file with the bytes so that, whenever the process stops, the file holds
+// either the old bytes or the new ones in full. Bringing them to the disk is left to the
+// flusher.
 bool replaceAtomically(const std::filesystem::path& file, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -40,16 +40,10 @@ bool replaceAtomically(const std::filesystem::path& file, const std::string& byt
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes);
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
-    }
-    // The rename itself is durable once the directory is synced.
-    const int directory = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
     }
     return true;
 }
@@ -105,6 +99,9 @@ bool UserDefaults::write() {
     written_ = replaceAtomically(
         file_,
         JSONSerialization::data(values_, JSONSerialization::WritingOptions::prettyPrinted).bytes());
+    if (written_) {
+        flusher_.flush(file_);
+    }
     return written_;
 }
 

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "foundation/DiskFlusher.h"
 #include "foundation/JSONValue.h"
 
 namespace foundation {
 
 // Values kept for the app across launches, by key. They live in one JSON file in the app's
-// data directory, rewritten atomically (temporary file, sync, rename) on every change, so
-// that a change survives the process being killed right after it, with or without
-// synchronize. Safe from any thread.
+// data directory, rewritten atomically (temporary file, rename) on the calling thread on
+// every change, so that a change survives the process being killed right after it, with or
+// without synchronize. The disk's flushes, which a power loss needs and which cost
+// milliseconds, run behind on a flusher's thread.
 class UserDefaults {
   public:
     static constexpr const char* fileName = "UserDefaults.json";
@@ -49,6 +51,7 @@ class UserDefaults {
     std::filesystem::path file_;
     JSONValue values_;
     bool written_ = true;
+    DiskFlusher flusher_;
 };
 
 }  // namespace foundation

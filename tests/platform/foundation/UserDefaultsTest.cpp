@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "foundation/FileLocations.h"
 #include "foundation/JSONValue.h"
 #include "foundation/UserDefaults.h"
 #include "support/TemporaryDirectory.h"
@@ -48,6 +53,27 @@ TEST(UserDefaultsTest, KeepsValuesAcrossARestartWithoutSynchronize) {
     // Only the one file is left behind: no temporary files.
     EXPECT_EQ(filesIn(dataDirectory), 1u);
     EXPECT_TRUE(std::filesystem::exists(dataDirectory / UserDefaults::fileName));
+}
+
+TEST(UserDefaultsTest, KeepsAChangeWhenTheProcessIsKilledRightAfterIt) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults(directory.path()).setObject("before", "access_token");
+
+    const auto program = foundation::FileLocations::executableDirectory() / "SetDefaultAndDie";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(program.c_str(), "SetDefaultAndDie", directory.path().c_str(), "access_token",
+              "set right before the kill", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"),
+              "set right before the kill");
+    EXPECT_EQ(filesIn(directory.path()), 1u);
 }
 
 TEST(UserDefaultsTest, OverwritesAndRemoves) {
