@@ -7,6 +7,7 @@
 #include "foundation/NetworkEnvironment.h"
 #include "foundation/URLSession.h"
 #include "shared_ui/LoadingOverlay.h"
+#include "support/AppEnvironment.h"
 #include "support/ClosedPort.h"
 
 namespace accounttest {
@@ -20,13 +21,22 @@ constexpr int httpsPort = 443;
 
 }  // namespace
 
-bool runUntil(const std::function<bool()>& condition) {
-    return dispatch::RunLoop::runUntil(condition, std::chrono::seconds(10));
+bool runUntilAlert(const uikit::ViewController& screen) {
+    return dispatch::RunLoop::runUntil(
+        [&] { return testsupport::presentedAlert(screen) != nullptr; });
 }
 
 void settle() {
     foundation::URLSession::shared().delegateQueue().sync([] {});
     dispatch::RunLoop::runPending();
+}
+
+std::vector<std::string> actionTitles(const uikit::AlertController& alert) {
+    std::vector<std::string> titles;
+    for (const auto& action : alert.actions()) {
+        titles.push_back(action->title());
+    }
+    return titles;
 }
 
 bool isCovered(uikit::ViewController& screen) {

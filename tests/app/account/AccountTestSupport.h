@@ -3,15 +3,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "dispatch/RunLoop.h"
 #include "support/TestBackend.h"
 #include "uikit/AlertController.h"
 #include "uikit/ViewController.h"
 
+// Helpers for the account screens' tests.
 namespace accounttest {
 
-// Runs the main loop until the condition holds; false after ten seconds.
-bool runUntil(const std::function<bool()>& condition);
+// Runs the main loop until the screen (or what it presents) shows an alert.
+bool runUntilAlert(const uikit::ViewController& screen);
+
+// Runs the main loop until the caller's reference is the only one left to the screen: every
+// request handler and posted step that held it has run and let it go. Then runs whatever is
+// still queued.
+template <class Screen>
+bool runUntilOnlyCallerHolds(const std::shared_ptr<Screen>& screen) {
+    const bool released = dispatch::RunLoop::runUntil([&] { return screen.use_count() == 1; });
+    dispatch::RunLoop::runPending();
+    return released;
+}
 
 // Waits until the URL session's queue has run every completion handler it was given so
 // far, then runs on the main thread what they posted (and what that posts in turn). Call
@@ -22,6 +35,9 @@ void settle();
 // default-style "OK".
 void expectAlert(const std::shared_ptr<uikit::AlertController>& alert, const std::string& title,
                  const std::string& message);
+
+// The titles of the alert's actions, in order.
+std::vector<std::string> actionTitles(const uikit::AlertController& alert);
 
 // Whether the screen's loading overlay is up.
 bool isCovered(uikit::ViewController& screen);

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "AccountTestSupport.h"
 #include "account/CreateNewPasswordVC.h"
-#include "app/account/AccountTesting.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/Console.h"
 #include "foundation/JSONSerialization.h"
+#include "support/AppEnvironment.h"
 #include "support/TestBackend.h"
+#include "support/ViewLookup.h"
 #include "uikit/Button.h"
 
 namespace {
 
-using accounttesting::actionTitles;
-using accounttesting::appLines;
-using accounttesting::runUntilAlert;
-using accounttesting::runUntilOnlyCallerHolds;
+using accounttest::actionTitles;
+using accounttest::runUntilAlert;
+using accounttest::runUntilOnlyCallerHolds;
 using foundation::Console;
 using testsupport::AppEnvironment;
 using testsupport::BackendResponse;
@@ -141,7 +144,7 @@ TEST_F(CreateNewPasswordVCRequestTest, EachAnswerIsReportedByWhatItHolds) {
             ASSERT_TRUE(runUntilOnlyCallerHolds(reset));
             EXPECT_EQ(presentedAlert(*reset), nullptr);
         }
-        EXPECT_EQ(appLines(console), c.console);
+        EXPECT_EQ(console.lines(), c.console);
     }
 }
 
@@ -152,8 +155,7 @@ TEST_F(CreateNewPasswordVCRequestTest, ATransportErrorOnlyWritesItsDescription) 
     tapReset(*screen);
     ASSERT_TRUE(runUntilOnlyCallerHolds(screen));
     EXPECT_EQ(presentedAlert(*screen), nullptr);
-    EXPECT_EQ(appLines(console),
-              std::vector<std::string>{"Error: The network connection was lost."});
+    EXPECT_EQ(console.lines(), std::vector<std::string>{"Error: The network connection was lost."});
 }
 
 TEST_F(CreateNewPasswordVCRequestTest, OKOfTheSuccessAlertOpensSignInFullScreen) {
@@ -219,7 +221,7 @@ TEST_F(CreateNewPasswordVCRequestTest, AFieldThatCannotBeSerialisedStopsTheReque
     fill(*screen, "ann\xff@example.com", "secret", "123456");
     Console::Capture console;
     tapReset(*screen);
-    EXPECT_EQ(appLines(console),
+    EXPECT_EQ(console.lines(),
               std::vector<std::string>{
                   "Error: The data couldn\u2019t be written because it isn\u2019t in the correct "
                   "format."});

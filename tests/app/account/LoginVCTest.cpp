@@ -19,7 +19,6 @@ namespace {
 
 using accounttest::expectAlert;
 using accounttest::isCovered;
-using accounttest::runUntil;
 using accounttest::settle;
 using foundation::JSONValue;
 using foundation::UserDefaults;
@@ -45,7 +44,8 @@ struct SignIn {
     }
     // The alert of the answer; fails the test when none comes.
     std::shared_ptr<uikit::AlertController> waitForAlert() const {
-        EXPECT_TRUE(runUntil([this] { return alert() != nullptr; })) << "no alert came";
+        EXPECT_TRUE(dispatch::RunLoop::runUntil([this] { return alert() != nullptr; }))
+            << "no alert came";
         return alert();
     }
 };

@@ -2,20 +2,23 @@
 
 #include <fstream>
 
+#include "AccountTestSupport.h"
 #include "account/MenuVC.h"
-#include "app/account/AccountTesting.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/Console.h"
 #include "foundation/UserDefaults.h"
+#include "support/AppEnvironment.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestBackend.h"
+#include "support/ViewLookup.h"
 #include "uikit/Button.h"
 #include "uikit/Storyboard.h"
 
 namespace {
 
-using accounttesting::actionTitles;
-using accounttesting::appLines;
-using accounttesting::runUntilAlert;
-using accounttesting::runUntilOnlyCallerHolds;
+using accounttest::actionTitles;
+using accounttest::runUntilAlert;
+using accounttest::runUntilOnlyCallerHolds;
 using foundation::Console;
 using foundation::UserDefaults;
 using testsupport::AppEnvironment;
@@ -63,7 +66,7 @@ TEST_F(MenuVCTest, SendsTheStoredAccessTokenAsABearerTokenWithoutABody) {
     EXPECT_FALSE(request.header("Content-Type").has_value());
     EXPECT_EQ(request.body, "");
     ASSERT_TRUE(runUntilAlert(*screen));
-    EXPECT_EQ(appLines(console).at(0), "deviceToken is =  access-1");
+    EXPECT_EQ(console.lines().at(0), "deviceToken is =  access-1");
 }
 
 TEST_F(MenuVCTest, WithNoStoredTokenTheBearerIsSentAlone) {
@@ -74,7 +77,7 @@ TEST_F(MenuVCTest, WithNoStoredTokenTheBearerIsSentAlone) {
     // The value is "Bearer "; on the wire a field's trailing space is not part of its value.
     EXPECT_EQ(backend.requests()[0].header("Authorization"), "Bearer");
     ASSERT_TRUE(runUntilAlert(*screen));
-    EXPECT_EQ(appLines(console).at(0), "deviceToken is =  ");
+    EXPECT_EQ(console.lines().at(0), "deviceToken is =  ");
 }
 
 TEST_F(MenuVCTest, AnyAnswerReadableAsTextIsReportedAsSignedOut) {
@@ -103,7 +106,7 @@ TEST_F(MenuVCTest, AnyAnswerReadableAsTextIsReportedAsSignedOut) {
         EXPECT_EQ(alert->message(), "successfully logged out");
         EXPECT_EQ(actionTitles(*alert), (std::vector<std::string>{"cancell", "OK"}));
         EXPECT_EQ(alert->actions()[0]->handler(), nullptr);
-        EXPECT_EQ(appLines(console),
+        EXPECT_EQ(console.lines(),
                   (std::vector<std::string>{"deviceToken is =  ", "Response: " + c.body}));
         menu->dismiss(false, nullptr);
     }
@@ -117,7 +120,7 @@ TEST_F(MenuVCTest, ABodyThatIsNotUTF8ShowsAndWritesNothing) {
     tapSignOut(*screen);
     ASSERT_TRUE(runUntilOnlyCallerHolds(screen));
     EXPECT_EQ(presentedAlert(*screen), nullptr);
-    EXPECT_EQ(appLines(console), std::vector<std::string>{"deviceToken is =  "});
+    EXPECT_EQ(console.lines(), std::vector<std::string>{"deviceToken is =  "});
 }
 
 TEST_F(MenuVCTest, ATransportErrorShowsItsFullDescription) {
@@ -132,7 +135,7 @@ TEST_F(MenuVCTest, ATransportErrorShowsItsFullDescription) {
     EXPECT_NE(description.find("The network connection was lost."), std::string::npos);
     EXPECT_EQ(actionTitles(*alert), std::vector<std::string>{"OK"});
     EXPECT_EQ(alert->actions()[0]->handler(), nullptr);
-    EXPECT_EQ(appLines(console),
+    EXPECT_EQ(console.lines(),
               (std::vector<std::string>{"deviceToken is =  ", "Error: " + description}));
 }
 

@@ -2,7 +2,10 @@
 
 #include "account/CreateNewPasswordVC.h"
 #include "account/SendEmailVC.h"
-#include "app/account/AccountTesting.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/Console.h"
+#include "support/AppEnvironment.h"
+#include "support/ViewLookup.h"
 #include "uikit/Button.h"
 
 namespace {

@@ -4,20 +4,23 @@
 #include <chrono>
 #include <set>
 
+#include "AccountTestSupport.h"
 #include "account/CreateNewPasswordVC.h"
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
-#include "app/account/AccountTesting.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/Console.h"
 #include "foundation/URLSession.h"
 #include "shared_ui/LoadingOverlay.h"
+#include "support/AppEnvironment.h"
 #include "support/TestBackend.h"
+#include "support/ViewLookup.h"
 #include "uikit/Button.h"
 
 namespace {
 
-using accounttesting::actionTitles;
-using accounttesting::appLines;
-using accounttesting::runUntilAlert;
+using accounttest::actionTitles;
+using accounttest::runUntilAlert;
 using foundation::Console;
 using testsupport::AppEnvironment;
 using testsupport::BackendResponse;
@@ -131,7 +134,7 @@ TEST_F(SendInstructionVCTest, EachOutcomeRemovesTheOverlayAndShowsItsAlert) {
         EXPECT_EQ(alert->actions()[0]->style(), uikit::AlertAction::Style::defaultStyle);
         EXPECT_EQ(static_cast<bool>(alert->actions()[0]->handler()), c.title == "Success")
             << "only the success alert navigates";
-        EXPECT_EQ(appLines(console), c.console);
+        EXPECT_EQ(console.lines(), c.console);
         forgot->dismiss(false, nullptr);
     }
 }
@@ -145,8 +148,7 @@ TEST_F(SendInstructionVCTest, ATransportErrorIsReportedWithItsDescriptionOnTheCo
     EXPECT_FALSE(hasOverlay(*screen));
     EXPECT_EQ(alert->alertTitle(), "Error");
     EXPECT_EQ(alert->message(), "Failed to make the request. Please try again.");
-    EXPECT_EQ(appLines(console),
-              std::vector<std::string>{"Error The network connection was lost."});
+    EXPECT_EQ(console.lines(), std::vector<std::string>{"Error The network connection was lost."});
 }
 
 TEST_F(SendInstructionVCTest, AnEmptyFieldIsRefusedWithoutOverlayOrRequest) {
@@ -244,7 +246,7 @@ TEST_F(SendInstructionVCTest, AScreenReleasedBeforeTheAnswerIgnoresIt) {
         ->resume();
     ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return later.load(); }));
     dispatch::RunLoop::runPending();
-    EXPECT_TRUE(appLines(console).empty());
+    EXPECT_TRUE(console.lines().empty());
 }
 
 }  // namespace

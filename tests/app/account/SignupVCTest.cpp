@@ -3,6 +3,7 @@
 #include "AccountTestSupport.h"
 #include "account/LoginVC.h"
 #include "account/SignupVC.h"
+#include "dispatch/RunLoop.h"
 #include "foundation/AttributedString.h"
 #include "foundation/Console.h"
 #include "foundation/UserDefaults.h"
@@ -17,7 +18,6 @@ namespace {
 
 using accounttest::expectAlert;
 using accounttest::isCovered;
-using accounttest::runUntil;
 using accounttest::settle;
 using foundation::AttributedString;
 using foundation::JSONValue;
@@ -63,7 +63,8 @@ struct SignUp {
     }
     // Once the answer has been handled: its alert, or null when it shows none.
     std::shared_ptr<uikit::AlertController> waitForAnswer() const {
-        EXPECT_TRUE(runUntil([this] { return !isCovered(*screen); })) << "the overlay stayed";
+        EXPECT_TRUE(dispatch::RunLoop::runUntil([this] { return !isCovered(*screen); }))
+            << "the overlay stayed";
         settle();
         return alert();
     }
@@ -369,7 +370,7 @@ TEST(SignupVCTest, TheTokenIsStoredForTheNextLaunchEvenWhenTheScreenIsGone) {
     EXPECT_TRUE(released.expired());
 
     foundation::Console::Capture console;
-    EXPECT_TRUE(runUntil([&] { return console.contains("Success"); }))
+    EXPECT_TRUE(dispatch::RunLoop::runUntil([&] { return console.contains("Success"); }))
         << "the success line is written for a screen that is gone";
     settle();
     EXPECT_EQ(console.lines(), Lines{"Success"});
