@@ -22,7 +22,17 @@ class NetworkEnvironment {
         std::vector<std::string> trustedCertificates;
     };
 
+    // The variables a local launcher sets to shape the network of the app it starts.
+    // "host:port:address:port" mappings, separated by commas:
+    static constexpr const char* connectToVariable = "FENWO_CONNECT_TO";
+    // The path of a PEM file of authorities to trust:
+    static constexpr const char* trustedCertificatesVariable = "FENWO_TRUSTED_CERTIFICATES";
+
     static NetworkEnvironment& shared();
+
+    // Applies what the launcher's variables say, when set. Throws std::invalid_argument,
+    // naming the variable, for a value that cannot be used; nothing is applied then.
+    void applyLaunchEnvironment();
 
     // Connections to host:port go to address:addressPort instead, keeping the host's
     // name for the TLS handshake and certificate checks. Replaces an earlier mapping.

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Console.h"
+#include "foundation/NetworkEnvironment.h"
 #include "uikit/SceneManifest.h"
 #include "uikit/Screen.h"
 #include "uikit/Storyboard.h"
@@ -128,6 +130,15 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    // The device's network as the launcher shaped it; a launcher's mistake ends the launch
+    // rather than leaving requests to go somewhere unintended.
+    try {
+        foundation::NetworkEnvironment::shared().applyLaunchEnvironment();
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
 
     auto application = Application::launch(principalClassName, delegateClassName);
 

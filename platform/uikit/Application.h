@@ -41,9 +41,11 @@ class Application : public Responder {
     std::vector<std::shared_ptr<WindowScene>> scenes_;
 };
 
-// The application's entry: launches, then runs the main loop until the process is asked to
-// stop (SIGINT or SIGTERM), which ends the scenes through the background and disconnect
-// events. Returns the process's exit status.
+// The application's entry: applies the launcher's network variables (see
+// foundation::NetworkEnvironment), launches, then runs the main loop until the process is
+// asked to stop (SIGINT or SIGTERM), which ends the scenes through the background and
+// disconnect events. Returns the process's exit status: 2 when a network variable cannot be
+// used.
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
                     const std::string& delegateClassName);
 

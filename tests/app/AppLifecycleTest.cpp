@@ -205,4 +205,30 @@ TEST(AppProcessTest, AnInterruptEndsTheAppThroughTheBackgroundEvent) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "fenwo" / "FenwoIos.sqlite"));
 }
 
+// A launcher that names the backend wrongly learns so at once, before the app sends anything.
+TEST(AppProcessTest, ANetworkVariableThatCannotBeUsedStopsTheLaunch) {
+    testsupport::TemporaryDirectory data;
+    const auto errors = data.path() / "stderr";
+    auto executable = FileLocations::executableDirectory() / "fenwo";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        setenv("FENWO_CONNECT_TO", "api.fenwo.example:443", 1);
+        if (freopen(errors.c_str(), "w", stderr) == nullptr) {
+            _exit(126);
+        }
+        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::string message;
+    std::getline(std::ifstream(errors), message);
+    EXPECT_EQ(message,
+              R"(FENWO_CONNECT_TO: "api.fenwo.example:443" is not host:port:address:port)");
+}
+
 }  // namespace

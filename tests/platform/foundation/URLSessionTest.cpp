@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
 #include <random>
 
@@ -9,6 +10,8 @@
 #include "foundation/URLError.h"
 #include "foundation/URLSession.h"
 #include "support/ClosedPort.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestBackend.h"
 
 namespace {
@@ -330,6 +333,73 @@ TEST(NetworkEnvironmentTest, TrustsOnlyRealCertificates) {
     EXPECT_EQ(environment.settings().connectTo,
               std::vector<std::string>{"api.fenwo.example:443:[::1]:8443"});
     environment.reset();
+}
+
+// A launcher shapes the network through variables: the app then reaches the backend they
+// name, verified against the authority they add.
+TEST(NetworkEnvironmentTest, ALauncherPointsTheAppAtItsBackend) {
+    TestBackend backend;
+    backend.respond("/ok", BackendResponse(200, "ok"));
+    auto& environment = foundation::NetworkEnvironment::shared();
+    const std::string authority = environment.settings().trustedCertificates.at(0);
+    environment.reset();
+    testsupport::TemporaryDirectory directory;
+    const auto authorityFile = directory.path() / "authority.pem";
+    std::ofstream(authorityFile) << authority;
+
+    const std::string mapping = "api.fenwo.example:443:127.0.0.1:" + std::to_string(backend.port());
+    testsupport::ScopedEnvironment connectTo(
+        foundation::NetworkEnvironment::connectToVariable,
+        ("other.fenwo.example:80:[::1]:8080," + mapping).c_str());
+    testsupport::ScopedEnvironment trusted(
+        foundation::NetworkEnvironment::trustedCertificatesVariable, authorityFile.c_str());
+    environment.applyLaunchEnvironment();
+
+    EXPECT_EQ(environment.settings().connectTo,
+              (std::vector<std::string>{"other.fenwo.example:80:[::1]:8080", mapping}));
+    EXPECT_EQ(load(requestFor("/ok")).data, Data::fromUTF8("ok"));
+    environment.reset();
+}
+
+TEST(NetworkEnvironmentTest, RefusesLaunchValuesItCannotUseAndAppliesNoneOfThem) {
+    testsupport::TemporaryDirectory directory;
+    const auto notACertificate = directory.path() / "not-a-certificate.pem";
+    std::ofstream(notACertificate) << "-----BEGIN CERTIFICATE-----\nnonsense\n";
+    const std::string missing = (directory.path() / "missing.pem").string();
+    const std::string valid = "api.fenwo.example:443:127.0.0.1:8443";
+    struct Case {
+        const char* connectTo;
+        const char* certificates;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"api.fenwo.example:443", nullptr,
+         R"(FENWO_CONNECT_TO: "api.fenwo.example:443" is not host:port:address:port)"},
+        {"api.fenwo.example:443:127.0.0.1:0", nullptr, "FENWO_CONNECT_TO: "},
+        {"api.fenwo.example:https:127.0.0.1:8443", nullptr, "FENWO_CONNECT_TO: "},
+        {":443:127.0.0.1:8443", nullptr, "FENWO_CONNECT_TO: "},
+        {"api.fenwo.example:443::1:8443", nullptr, "FENWO_CONNECT_TO: "},
+        {"api.fenwo.example:443:127.0.0.1:8443,,", nullptr, R"(FENWO_CONNECT_TO: "" is not)"},
+        {valid.c_str(), missing.c_str(), "FENWO_TRUSTED_CERTIFICATES: cannot read " + missing},
+        {valid.c_str(), notACertificate.c_str(),
+         "FENWO_TRUSTED_CERTIFICATES: no PEM certificate in " + notACertificate.string()},
+    };
+    auto& environment = foundation::NetworkEnvironment::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connectTo);
+        testsupport::ScopedEnvironment connectTo(foundation::NetworkEnvironment::connectToVariable,
+                                                 c.connectTo);
+        testsupport::ScopedEnvironment trusted(
+            foundation::NetworkEnvironment::trustedCertificatesVariable, c.certificates);
+        try {
+            environment.applyLaunchEnvironment();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.error)) << error.what();
+        }
+        EXPECT_TRUE(environment.settings().connectTo.empty());
+        EXPECT_TRUE(environment.settings().trustedCertificates.empty());
+    }
 }
 
 }  // namespace
