@@ -190,6 +190,18 @@ TEST(URLSessionTest, RefusedConnectionCannotConnect) {
               std::string::npos);
 }
 
+// Names under ".invalid" never resolve (RFC 6761), so the lookup fails wherever the
+// resolver is.
+TEST(URLSessionTest, AHostThatDoesNotResolveCannotBeFound) {
+    foundation::NetworkEnvironment::shared().mapHost(TestBackend::host, 443, "fenwo-test.invalid",
+                                                     443);
+    const Outcome outcome = load(requestFor("/user/login"));
+    foundation::NetworkEnvironment::shared().reset();
+
+    expectURLError(outcome, foundation::URLError::cannotFindHost,
+                   "A server with the specified hostname could not be found.");
+}
+
 TEST(URLSessionTest, TimesOutAfterTheRequestsTimeout) {
     TestBackend backend;
     backend.respond("/slow", BackendResponse(200, "late").withDelay(std::chrono::seconds(8)));
