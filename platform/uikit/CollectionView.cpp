@@ -143,20 +143,12 @@ void CollectionView::updateSelection(const IndexPath& indexPath, CollectionViewC
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
     layoutIfNeeded();
-    std::vector<std::shared_ptr<CollectionViewCell>> cells;
-    for (const auto& [indexPath, cell] : cells_.visible()) {
-        cells.push_back(cell);
-    }
-    return cells;
+    return cells_.visibleCells();
 }
 
 std::vector<CollectionView::IndexPath> CollectionView::indexPathsForVisibleItems() {
     layoutIfNeeded();
-    std::vector<IndexPath> indexPaths;
-    for (const auto& [indexPath, cell] : cells_.visible()) {
-        indexPaths.push_back(indexPath);
-    }
-    return indexPaths;
+    return cells_.visibleIndexPaths();
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(const IndexPath& indexPath) {

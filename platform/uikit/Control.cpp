@@ -1,7 +1,5 @@
 #include "uikit/Control.h"
 
-#include <algorithm>
-
 #include "foundation/ClassBuilder.h"
 
 namespace uikit {

@@ -72,7 +72,6 @@ class Control : public View {
     // The selectors registered for the target and any of the events.
     std::vector<std::string> actionsForTarget(const foundation::ObjectRef& target,
                                               std::uint64_t events) const;
-    std::size_t targetCount() const { return targets_.size(); }
     // The events that have at least one action, as a mask.
     std::uint64_t allControlEvents() const;
 

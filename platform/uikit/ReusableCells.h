@@ -98,6 +98,21 @@ class ReusableCells {
     const std::map<foundation::IndexPath, std::shared_ptr<Cell>>& visible() const {
         return visible_;
     }
+    // The cells on show and their index paths, each in index path order.
+    std::vector<std::shared_ptr<Cell>> visibleCells() const {
+        std::vector<std::shared_ptr<Cell>> cells;
+        for (const auto& [indexPath, cell] : visible_) {
+            cells.push_back(cell);
+        }
+        return cells;
+    }
+    std::vector<foundation::IndexPath> visibleIndexPaths() const {
+        std::vector<foundation::IndexPath> indexPaths;
+        for (const auto& [indexPath, cell] : visible_) {
+            indexPaths.push_back(indexPath);
+        }
+        return indexPaths;
+    }
     std::shared_ptr<Cell> visibleCell(const foundation::IndexPath& indexPath) const {
         auto it = visible_.find(indexPath);
         return it == visible_.end() ? nullptr : it->second;

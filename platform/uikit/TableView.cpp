@@ -175,20 +175,12 @@ void TableView::updateSelection(const IndexPath& indexPath, TableViewCell& cell)
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
     layoutIfNeeded();
-    std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (const auto& [indexPath, cell] : cells_.visible()) {
-        cells.push_back(cell);
-    }
-    return cells;
+    return cells_.visibleCells();
 }
 
 std::vector<TableView::IndexPath> TableView::indexPathsForVisibleRows() {
     layoutIfNeeded();
-    std::vector<IndexPath> indexPaths;
-    for (const auto& [indexPath, cell] : cells_.visible()) {
-        indexPaths.push_back(indexPath);
-    }
-    return indexPaths;
+    return cells_.visibleIndexPaths();
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath& indexPath) {

@@ -1,7 +1,5 @@
 #include "uikit/TextField.h"
 
-#include <algorithm>
-
 #include "foundation/ClassBuilder.h"
 #include "foundation/String.h"
 #include "uikit/TextStyleProperties.h"
@@ -14,6 +12,22 @@ namespace {
 
 // The rounded-rect border's inset on each side.
 constexpr coregraphics::CGFloat roundedRectInset = 7;
+
+// A key whose value is the enumeration's number, as storyboards carry it.
+template <class E>
+void enumProperty(foundation::ClassBuilder<TextField>& builder, const std::string& key,
+                  void (TextField::*set)(E), E (TextField::*get)() const) {
+    builder.property(
+        key,
+        [set](TextField& field, const Value& v) {
+            if (auto n = foundation::integerValue(v)) {
+                (field.*set)(static_cast<E>(*n));
+            }
+        },
+        [get](const TextField& field) {
+            return Value(static_cast<double>(static_cast<int>((field.*get)())));
+        });
+}
 
 }  // namespace
 
@@ -245,63 +259,19 @@ foundation::ClassInfo TextField::describeClass() {
                 return placeholder ? Value(*placeholder) : Value();
             })
         .property(
-            "borderStyle",
-            [](TextField& field, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    field.setBorderStyle(static_cast<TextBorderStyle>(*n));
-                }
-            },
-            [](const TextField& field) {
-                return Value(static_cast<double>(static_cast<int>(field.borderStyle())));
-            })
-        .property(
-            "keyboardType",
-            [](TextField& field, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    field.setKeyboardType(static_cast<KeyboardType>(*n));
-                }
-            },
-            [](const TextField& field) {
-                return Value(static_cast<double>(static_cast<int>(field.keyboardType())));
-            })
-        .property(
             "secureTextEntry",
             [](TextField& field, const Value& v) {
                 if (auto secure = foundation::flagValue(v)) {
                     field.setSecureTextEntry(*secure);
                 }
             },
-            [](const TextField& field) { return Value(field.isSecureTextEntry()); })
-        .property(
-            "clearButtonMode",
-            [](TextField& field, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    field.setClearButtonMode(static_cast<TextFieldViewMode>(*n));
-                }
-            },
-            [](const TextField& field) {
-                return Value(static_cast<double>(static_cast<int>(field.clearButtonMode())));
-            })
-        .property(
-            "leftViewMode",
-            [](TextField& field, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    field.setLeftViewMode(static_cast<TextFieldViewMode>(*n));
-                }
-            },
-            [](const TextField& field) {
-                return Value(static_cast<double>(static_cast<int>(field.leftViewMode())));
-            })
-        .property(
-            "rightViewMode",
-            [](TextField& field, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    field.setRightViewMode(static_cast<TextFieldViewMode>(*n));
-                }
-            },
-            [](const TextField& field) {
-                return Value(static_cast<double>(static_cast<int>(field.rightViewMode())));
-            });
+            [](const TextField& field) { return Value(field.isSecureTextEntry()); });
+    enumProperty(builder, "borderStyle", &TextField::setBorderStyle, &TextField::borderStyle);
+    enumProperty(builder, "keyboardType", &TextField::setKeyboardType, &TextField::keyboardType);
+    enumProperty(builder, "clearButtonMode", &TextField::setClearButtonMode,
+                 &TextField::clearButtonMode);
+    enumProperty(builder, "leftViewMode", &TextField::setLeftViewMode, &TextField::leftViewMode);
+    enumProperty(builder, "rightViewMode", &TextField::setRightViewMode, &TextField::rightViewMode);
     return addTextStyleProperties(builder).build();
 }
 
