@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "foundation/Error.h"
+#include "foundation/JSONSerialization.h"
+
 namespace {
 
 std::atomic<double> timeoutInterval{60};
@@ -21,5 +24,17 @@ foundation::URLRequest makeBackendRequest(const std::string& path) {
         foundation::URL::fromString(std::string(backendBaseURL) + path).value(),
         foundation::URLRequest::CachePolicy::useProtocolCachePolicy, backendTimeoutInterval());
     request.httpMethod = "POST";
+    return request;
+}
+
+foundation::URLRequest makeBackendJSONRequest(const std::string& path,
+                                              const foundation::JSONValue& body) {
+    foundation::URLRequest request = makeBackendRequest(path);
+    try {
+        request.httpBody = foundation::JSONSerialization::data(body);
+    } catch (const foundation::Error&) {
+        // Text that JSON cannot carry: the request goes without a body.
+    }
+    request.setValue("application/json", "Content-Type");
     return request;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/JSONValue.h"
 #include "foundation/URLRequest.h"
 
 // The one backend every account request goes to. A request's URL is this base followed
@@ -18,3 +19,9 @@ void setBackendTimeoutInterval(double seconds);
 // policy and backendTimeoutInterval(). The path is one of the app's fixed texts, so the URL
 // always parses.
 foundation::URLRequest makeBackendRequest(const std::string& path);
+
+// The same request carrying the body as compact JSON, with "Content-Type" set to
+// "application/json". A body holding text that JSON cannot carry is left out: the request
+// goes without one.
+foundation::URLRequest makeBackendJSONRequest(const std::string& path,
+                                              const foundation::JSONValue& body);

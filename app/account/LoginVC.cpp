@@ -3,6 +3,7 @@
 #include "MainTabBar.h"
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
+#include "account/FieldText.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/ClassBuilder.h"
 #include "foundation/Console.h"
@@ -16,11 +17,6 @@
 using foundation::Console;
 
 namespace {
-
-std::string textOf(const std::weak_ptr<uikit::TextField>& field) {
-    auto shown = field.lock();
-    return shown ? shown->text().value_or("") : "";
-}
 
 // The stored value as the console shows it: a string as it is, anything else as JSON.
 std::string printed(const foundation::JSONValue& value) {
@@ -43,12 +39,12 @@ void LoginVC::viewDidLoad() {
 }
 
 bool LoginVC::validateLoginFields() {
-    if (textOf(emailTextField).empty()) {
-        presentAccountAlert(*this, "Error", "Please enter your email");
+    if (fieldText(emailTextField).empty()) {
+        presentErrorAlert(*this, "Please enter your email");
         return false;
     }
-    if (textOf(passwordTextField).empty()) {
-        presentAccountAlert(*this, "Error", "Please enter your password");
+    if (fieldText(passwordTextField).empty()) {
+        presentErrorAlert(*this, "Please enter your password");
         return false;
     }
     return true;
@@ -60,22 +56,15 @@ void LoginVC::performLogin() {
     }
     showLoader(*this);
 
-    foundation::URLRequest request = makeBackendRequest("/user/login");
     const foundation::JSONValue deviceToken =
         foundation::UserDefaults::standard().valueForKey("token").value_or("");
     Console::print("deviceToken is = ", printed(deviceToken));
-
     const foundation::JSONValue body = {
-        {"email/username", textOf(emailTextField)},
-        {"password", textOf(passwordTextField)},
+        {"email/username", fieldText(emailTextField)},
+        {"password", fieldText(passwordTextField)},
         {"device_id", deviceToken},
     };
-    try {
-        request.httpBody = foundation::JSONSerialization::data(body);
-    } catch (const foundation::Error&) {
-        // Text that JSON cannot carry: the request goes without a body.
-    }
-    request.setValue("application/json", "Content-Type");
+    foundation::URLRequest request = makeBackendJSONRequest("/user/login", body);
 
     std::weak_ptr<LoginVC> screen = sharedAs<LoginVC>();
     foundation::URLSession::shared()
@@ -153,7 +142,7 @@ void LoginVC::handleLoginResponse(const std::weak_ptr<LoginVC>& screen,
 }
 
 void LoginVC::showLoginNetworkError(const foundation::Error& error) {
-    presentAccountAlert(*this, "Error", "");
+    presentErrorAlert(*this, "");
     Console::print("Error", error.localizedDescription());
 }
 
@@ -166,7 +155,7 @@ void LoginVC::handleLoginResult(std::optional<bool> status, std::optional<std::s
         Console::print("Success");
         return;
     }
-    presentAccountAlert(*this, "Error", "Invalid credentials");
+    presentErrorAlert(*this, "Invalid credentials");
     Console::print("Invalid credentials. Response JSON: " +
                    json.value_or(foundation::JSONDictionary()).description());
 }
@@ -185,11 +174,11 @@ void LoginVC::completeLogin(const std::string& accessToken) {
 }
 
 void LoginVC::showLoginErrorAlert(const std::string& message) {
-    presentAccountAlert(*this, "Error", message);
+    presentErrorAlert(*this, message);
 }
 
 void LoginVC::showLoginUnexpectedStatus(const foundation::HTTPURLResponse& response) {
-    presentAccountAlert(*this, "Error", "Unexpected response from the server");
+    presentErrorAlert(*this, "Unexpected response from the server");
     Console::print("Unexpected response from the server. Status Code: " +
                    std::to_string(response.statusCode()));
 }

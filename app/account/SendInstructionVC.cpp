@@ -12,12 +12,9 @@
 #include "shared_ui/Hairlines.h"
 #include "shared_ui/LoadingOverlay.h"
 #include "shared_ui/TextFieldStyling.h"
-#include "uikit/AlertController.h"
 #include "uikit/Storyboard.h"
 
 using foundation::Console;
-using uikit::AlertAction;
-using uikit::AlertController;
 
 uikit::StatusBarStyle SendInstructionVC::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;
@@ -107,13 +104,11 @@ void SendInstructionVC::showForgotRequestFailure(const foundation::Error& error)
 
 void SendInstructionVC::showInstructionsSentAlert() {
     hideLoader(*this);
-    auto alert = AlertController::create(
-        "Success", "Password reset instructions have been sent to your email.",
-        AlertController::Style::alert);
-    alert->addAction(AlertAction::create(
-        "OK", AlertAction::Style::defaultStyle,
-        [screen = sharedAs<SendInstructionVC>()](AlertAction&) { screen->openSendEmailScreen(); }));
-    present(alert, true, nullptr);
+    presentAccountAlert(*this, "Success",
+                        "Password reset instructions have been sent to your email.",
+                        [screen = sharedAs<SendInstructionVC>()](uikit::AlertAction&) {
+                            screen->openSendEmailScreen();
+                        });
 }
 
 void SendInstructionVC::showForgotErrorAlert(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
+#include "account/FieldText.h"
 #include "account/LoginVC.h"
 #include "account/SignUpError.h"
 #include "dispatch/MainQueue.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr const char* consentText =
     "By signing up, you accept and agree to Fenwo\u2019s Disclaimer, Terms of Use, Acceptable "
     "Use, and Privacy Policy.";
-
-std::string textOf(const std::weak_ptr<uikit::TextField>& field) {
-    auto shown = field.lock();
-    return shown ? shown->text().value_or("") : "";
-}
 
 // The device token of a 200 answer: a string "token" in a JSON object, else none.
 std::optional<std::string> deviceTokenIn(const foundation::Data& data) {
@@ -114,20 +110,20 @@ bool SignupVC::shouldReturn(uikit::TextField& field) {
 
 bool SignupVC::validateSignupFields() {
     const char* problem = nullptr;
-    if (textOf(userNameTextField).empty()) {
+    if (fieldText(userNameTextField).empty()) {
         problem = "Please enter a username.";
-    } else if (textOf(emailTextField).empty()) {
+    } else if (fieldText(emailTextField).empty()) {
         problem = "Please enter an email.";
-    } else if (textOf(passwordTextField).empty()) {
+    } else if (fieldText(passwordTextField).empty()) {
         problem = "Please enter a password.";
-    } else if (textOf(confirmedPasswordTextField).empty()) {
+    } else if (fieldText(confirmedPasswordTextField).empty()) {
         problem = "Please confirm your password.";
-    } else if (!foundation::String::canonicallyEqual(textOf(passwordTextField),
-                                                     textOf(confirmedPasswordTextField))) {
+    } else if (!foundation::String::canonicallyEqual(fieldText(passwordTextField),
+                                                     fieldText(confirmedPasswordTextField))) {
         problem = "Password and confirmed password do not match.";
     }
     if (problem) {
-        presentAccountAlert(*this, "Error", problem);
+        presentErrorAlert(*this, problem);
         return false;
     }
     return true;
@@ -143,18 +139,12 @@ void SignupVC::performSignup() {
     }
     showLoader(*this);
 
-    foundation::URLRequest request = makeBackendRequest("/register");
     const foundation::JSONValue body = {
-        {"email", textOf(emailTextField)},       {"username", textOf(userNameTextField)},
-        {"password", textOf(passwordTextField)}, {"device_id", ""},
-        {"name", textOf(userNameTextField)},
+        {"email", fieldText(emailTextField)},       {"username", fieldText(userNameTextField)},
+        {"password", fieldText(passwordTextField)}, {"device_id", ""},
+        {"name", fieldText(userNameTextField)},
     };
-    try {
-        request.httpBody = foundation::JSONSerialization::data(body);
-    } catch (const foundation::Error&) {
-        // Text that JSON cannot carry: the request goes without a body.
-    }
-    request.setValue("application/json", "Content-Type");
+    foundation::URLRequest request = makeBackendJSONRequest("/register", body);
 
     WeakScreen screen = sharedAs<SignupVC>();
     foundation::URLSession::shared()
@@ -225,14 +215,14 @@ void SignupVC::handleSignupResponse(const WeakScreen& screen, std::optional<foun
 std::shared_ptr<SignupVC> SignupVC::uncovered(const WeakScreen& screen) {
     auto shown = screen.lock();
     if (shown) {
-        ::hideLoader(*shown);
+        hideLoader(*shown);
     }
     return shown;
 }
 
 void SignupVC::showSignupNetworkError(const WeakScreen& screen, const foundation::Error& error) {
     if (auto shown = uncovered(screen)) {
-        presentAccountAlert(*shown, "Error", "");
+        presentErrorAlert(*shown, "");
     }
     Console::print("Error", error.localizedDescription());
 }
@@ -247,14 +237,14 @@ void SignupVC::showSignupSuccess(const WeakScreen& screen) {
 
 void SignupVC::showSignupErrorMessage(const WeakScreen& screen, const std::string& message) {
     if (auto shown = uncovered(screen)) {
-        presentAccountAlert(*shown, "Error", message);
+        presentErrorAlert(*shown, message);
     }
 }
 
 void SignupVC::showSignupUnexpectedStatus(const WeakScreen& screen,
                                           const foundation::HTTPURLResponse& response) {
     if (auto shown = uncovered(screen)) {
-        presentAccountAlert(*shown, "Error", "Unexpected response from the server");
+        presentErrorAlert(*shown, "Unexpected response from the server");
     }
     Console::print("Unexpected response from the server. Status Code: " +
                    std::to_string(response.statusCode()));

@@ -26,6 +26,17 @@ bool runUntilAlert(const uikit::ViewController& screen) {
         [&] { return testsupport::presentedAlert(screen) != nullptr; });
 }
 
+bool runUntilLineStarting(const foundation::Console::Capture& console, const std::string& start) {
+    return dispatch::RunLoop::runUntil([&] {
+        for (const auto& line : console.lines()) {
+            if (line.rfind(start, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 void settle() {
     foundation::URLSession::shared().delegateQueue().sync([] {});
     dispatch::RunLoop::runPending();

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "dispatch/RunLoop.h"
+#include "foundation/Console.h"
+#include "support/AppEnvironment.h"
 #include "support/TestBackend.h"
 #include "uikit/AlertController.h"
 #include "uikit/ViewController.h"
@@ -25,6 +29,9 @@ bool runUntilOnlyCallerHolds(const std::shared_ptr<Screen>& screen) {
     dispatch::RunLoop::runPending();
     return released;
 }
+
+// Runs the main loop until the console holds a line that begins with the text.
+bool runUntilLineStarting(const foundation::Console::Capture& console, const std::string& start);
 
 // Waits until the URL session's queue has run every completion handler it was given so
 // far, then runs on the main thread what they posted (and what that posts in turn). Call
@@ -50,6 +57,14 @@ enum class TransportFault {
     droppedMidBody,             // the connection is cut halfway through the answer's body
 };
 
+// Every fault, for a test that goes through them all.
+inline constexpr TransportFault transportFaults[] = {
+    TransportFault::refused,
+    TransportFault::timedOut,
+    TransportFault::certificateForAnotherHost,
+    TransportFault::droppedMidBody,
+};
+
 // The localized description of the URL error the fault gives.
 std::string describe(TransportFault fault);
 
@@ -69,6 +84,31 @@ class FaultyNetwork {
     TransportFault fault_;
     double timeoutInterval_;
     std::unique_ptr<testsupport::TestBackend> backend_;
+};
+
+// The fixture of a screen reached by segues that talks to the backend: the app's
+// environment, a test backend, and the screen of the scene (by its scene id) with its view
+// loaded. Whatever the screen still presents is dismissed after the test.
+template <class Screen>
+class BackendSceneTest : public ::testing::Test {
+  protected:
+    explicit BackendSceneTest(std::string sceneId) : sceneId_(std::move(sceneId)) {}
+
+    void TearDown() override { screen->dismiss(false, nullptr); }
+
+    // A fresh screen of the same scene.
+    std::shared_ptr<Screen> loadScreen() const {
+        return testsupport::AppEnvironment::loadScene<Screen>(sceneId_);
+    }
+
+  private:
+    // Declared first: the screen below is loaded from it.
+    const std::string sceneId_;
+
+  protected:
+    testsupport::AppEnvironment environment;
+    testsupport::TestBackend backend;
+    std::shared_ptr<Screen> screen = loadScreen();
 };
 
 }  // namespace accounttest

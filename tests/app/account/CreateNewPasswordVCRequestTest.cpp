@@ -16,20 +16,15 @@ using accounttest::actionTitles;
 using accounttest::runUntilAlert;
 using accounttest::runUntilOnlyCallerHolds;
 using foundation::Console;
-using testsupport::AppEnvironment;
 using testsupport::BackendResponse;
 using testsupport::presentedAlert;
-using testsupport::TestBackend;
 
 constexpr const char* path = "/reset-password";
 
-class CreateNewPasswordVCRequestTest : public ::testing::Test {
+class CreateNewPasswordVCRequestTest : public accounttest::BackendSceneTest<CreateNewPasswordVC> {
   protected:
-    void TearDown() override { screen->dismiss(false, nullptr); }
+    CreateNewPasswordVCRequestTest() : BackendSceneTest("resetPassword") {}
 
-    static std::shared_ptr<CreateNewPasswordVC> loadScreen() {
-        return AppEnvironment::loadScene<CreateNewPasswordVC>("resetPassword");
-    }
     static void fill(CreateNewPasswordVC& reset, const std::string& email,
                      const std::string& password, const std::string& code) {
         reset.emailTextField.lock()->setText(email);
@@ -41,10 +36,6 @@ class CreateNewPasswordVCRequestTest : public ::testing::Test {
     static void tapReset(CreateNewPasswordVC& reset) {
         testsupport::findView<uikit::Button>(reset.view(), "reset.reset")->tap();
     }
-
-    AppEnvironment environment;
-    TestBackend backend;
-    std::shared_ptr<CreateNewPasswordVC> screen = loadScreen();
 };
 
 TEST_F(CreateNewPasswordVCRequestTest, SendsTheThreeFieldsPrettyPrinted) {
@@ -206,14 +197,7 @@ TEST_F(CreateNewPasswordVCRequestTest, TwoTapsSendTwoRequestsEachHandled) {
     ASSERT_TRUE(runUntilAlert(*screen));
     EXPECT_EQ(backend.requests().size(), 2u);
     // The second alert is tried in a later turn and cannot show over the first.
-    ASSERT_TRUE(dispatch::RunLoop::runUntil([&] {
-        for (const auto& line : console.lines()) {
-            if (line.rfind("Attempt to present", 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }));
+    ASSERT_TRUE(accounttest::runUntilLineStarting(console, "Attempt to present"));
 }
 
 TEST_F(CreateNewPasswordVCRequestTest, AFieldThatCannotBeSerialisedStopsTheRequest) {

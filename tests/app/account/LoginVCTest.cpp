@@ -44,8 +44,7 @@ struct SignIn {
     }
     // The alert of the answer; fails the test when none comes.
     std::shared_ptr<uikit::AlertController> waitForAlert() const {
-        EXPECT_TRUE(dispatch::RunLoop::runUntil([this] { return alert() != nullptr; }))
-            << "no alert came";
+        EXPECT_TRUE(accounttest::runUntilAlert(*screen)) << "no alert came";
         return alert();
     }
 };
@@ -319,8 +318,7 @@ TEST(LoginVCTest, ARejectedSignInWritesNoSuccessLine) {
 
 TEST(LoginVCTest, TransportFaultsGiveAnErrorAlertWithAnEmptyMessage) {
     using accounttest::TransportFault;
-    for (auto fault : {TransportFault::refused, TransportFault::timedOut,
-                       TransportFault::certificateForAnotherHost, TransportFault::droppedMidBody}) {
+    for (auto fault : accounttest::transportFaults) {
         SCOPED_TRACE(accounttest::describe(fault));
         AppEnvironment environment;
         UserDefaults::standard().setObject("earlier", "access_token");

@@ -21,20 +21,15 @@ using accounttest::runUntilAlert;
 using accounttest::runUntilOnlyCallerHolds;
 using foundation::Console;
 using foundation::UserDefaults;
-using testsupport::AppEnvironment;
 using testsupport::BackendResponse;
 using testsupport::presentedAlert;
-using testsupport::TestBackend;
 
 constexpr const char* path = "/api/v1/user/logout";
 
-class MenuVCTest : public ::testing::Test {
+class MenuVCTest : public accounttest::BackendSceneTest<MenuVC> {
   protected:
-    void TearDown() override { screen->dismiss(false, nullptr); }
+    MenuVCTest() : BackendSceneTest("menu") {}
 
-    static std::shared_ptr<MenuVC> loadScreen() {
-        return AppEnvironment::loadScene<MenuVC>("menu");
-    }
     static void tapSignOut(MenuVC& menu) {
         testsupport::findView<uikit::Button>(menu.view(), "menu.signOut")->tap();
     }
@@ -46,10 +41,6 @@ class MenuVCTest : public ::testing::Test {
         EXPECT_EQ(UserDefaults::standard().stringForKey("token"), "device-1");
         EXPECT_EQ(UserDefaults::standard().stringForKey("access_token"), "access-1");
     }
-
-    AppEnvironment environment;
-    TestBackend backend;
-    std::shared_ptr<MenuVC> screen = loadScreen();
 };
 
 TEST_F(MenuVCTest, SendsTheStoredAccessTokenAsABearerTokenWithoutABody) {
@@ -176,14 +167,7 @@ TEST_F(MenuVCTest, TwoTapsSendTwoRequestsEachHandled) {
     ASSERT_TRUE(dispatch::RunLoop::runUntil([&] { return console.count("Response: bye") == 2; }));
     ASSERT_TRUE(runUntilAlert(*screen));
     // The second alert is tried too, and cannot show over the first.
-    ASSERT_TRUE(dispatch::RunLoop::runUntil([&] {
-        for (const auto& line : console.lines()) {
-            if (line.rfind("Attempt to present", 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }));
+    ASSERT_TRUE(accounttest::runUntilLineStarting(console, "Attempt to present"));
 }
 
 TEST_F(MenuVCTest, SignInComesFromTheMenusOwnStoryboard) {

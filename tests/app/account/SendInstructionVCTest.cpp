@@ -11,7 +11,6 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/Console.h"
 #include "foundation/URLSession.h"
-#include "shared_ui/LoadingOverlay.h"
 #include "support/AppEnvironment.h"
 #include "support/TestBackend.h"
 #include "support/ViewLookup.h"
@@ -20,9 +19,10 @@
 namespace {
 
 using accounttest::actionTitles;
+using accounttest::expectAlert;
+using accounttest::isCovered;
 using accounttest::runUntilAlert;
 using foundation::Console;
-using testsupport::AppEnvironment;
 using testsupport::BackendResponse;
 using testsupport::presentedAlert;
 using testsupport::TestBackend;
@@ -31,24 +31,14 @@ constexpr const char* path = "/forgot-password";
 constexpr const char* sentMessage = "Password reset instructions have been sent to your email.";
 constexpr const char* unexpectedMessage = "Unexpected response from the server. Please try again.";
 
-class SendInstructionVCTest : public ::testing::Test {
+class SendInstructionVCTest : public accounttest::BackendSceneTest<SendInstructionVC> {
   protected:
-    void TearDown() override { screen->dismiss(false, nullptr); }
+    SendInstructionVCTest() : BackendSceneTest("forgotPassword") {}
 
-    std::shared_ptr<SendInstructionVC> loadScreen() {
-        return AppEnvironment::loadScene<SendInstructionVC>("forgotPassword");
-    }
     static void send(SendInstructionVC& forgot, const std::string& email) {
         forgot.emailTextField.lock()->setText(email);
         testsupport::findView<uikit::Button>(forgot.view(), "forgot.send")->tap();
     }
-    static bool hasOverlay(SendInstructionVC& forgot) {
-        return forgot.view()->viewWithTag(loadingOverlayTag) != nullptr;
-    }
-
-    AppEnvironment environment;
-    TestBackend backend;
-    std::shared_ptr<SendInstructionVC> screen = loadScreen();
 };
 
 TEST_F(SendInstructionVCTest, LoadsWithAGrayPlaceholderAndHeaderHairlines) {
@@ -68,7 +58,7 @@ TEST_F(SendInstructionVCTest, SendsTheAddressAsTypedInACompactJSONBody) {
         auto forgot = loadScreen();
         const auto before = backend.requests().size();
         send(*forgot, email);
-        EXPECT_TRUE(hasOverlay(*forgot)) << "the overlay covers the screen while it waits";
+        EXPECT_TRUE(isCovered(*forgot)) << "the overlay covers the screen while it waits";
         ASSERT_TRUE(runUntilAlert(*forgot));
         const auto requests = backend.requests();
         ASSERT_EQ(requests.size(), before + 1);
@@ -126,12 +116,8 @@ TEST_F(SendInstructionVCTest, EachOutcomeRemovesTheOverlayAndShowsItsAlert) {
         send(*forgot, "ann@example.com");
         ASSERT_TRUE(runUntilAlert(*forgot));
         auto alert = presentedAlert(*forgot);
-        EXPECT_FALSE(hasOverlay(*forgot));
-        EXPECT_EQ(alert->alertTitle(), c.title);
-        EXPECT_EQ(alert->message(), c.message);
-        EXPECT_EQ(alert->preferredStyle(), uikit::AlertController::Style::alert);
-        ASSERT_EQ(actionTitles(*alert), std::vector<std::string>{"OK"});
-        EXPECT_EQ(alert->actions()[0]->style(), uikit::AlertAction::Style::defaultStyle);
+        EXPECT_FALSE(isCovered(*forgot));
+        ASSERT_NO_FATAL_FAILURE(expectAlert(alert, c.title, c.message));
         EXPECT_EQ(static_cast<bool>(alert->actions()[0]->handler()), c.title == "Success")
             << "only the success alert navigates";
         EXPECT_EQ(console.lines(), c.console);
@@ -145,7 +131,7 @@ TEST_F(SendInstructionVCTest, ATransportErrorIsReportedWithItsDescriptionOnTheCo
     send(*screen, "ann@example.com");
     ASSERT_TRUE(runUntilAlert(*screen));
     auto alert = presentedAlert(*screen);
-    EXPECT_FALSE(hasOverlay(*screen));
+    EXPECT_FALSE(isCovered(*screen));
     EXPECT_EQ(alert->alertTitle(), "Error");
     EXPECT_EQ(alert->message(), "Failed to make the request. Please try again.");
     EXPECT_EQ(console.lines(), std::vector<std::string>{"Error The network connection was lost."});
@@ -159,7 +145,7 @@ TEST_F(SendInstructionVCTest, AnEmptyFieldIsRefusedWithoutOverlayOrRequest) {
     EXPECT_EQ(alert->alertTitle(), "Error");
     EXPECT_EQ(alert->message(), "Please enter your email");
     EXPECT_EQ(actionTitles(*alert), std::vector<std::string>{"OK"});
-    EXPECT_FALSE(hasOverlay(*screen));
+    EXPECT_FALSE(isCovered(*screen));
 
     alert->chooseAction("OK");
     send(*screen, "ann@example.com");
@@ -171,13 +157,13 @@ TEST_F(SendInstructionVCTest, AnEmptyFieldIsRefusedWithoutOverlayOrRequest) {
 TEST_F(SendInstructionVCTest, AnAddressThatCannotBeEncodedIsReportedAndNotSent) {
     backend.respond(path, BackendResponse(200));
     send(*screen, "ann\xff@example.com");
-    EXPECT_TRUE(hasOverlay(*screen));
+    EXPECT_TRUE(isCovered(*screen));
     EXPECT_EQ(presentedAlert(*screen), nullptr) << "the report comes in a later turn";
     ASSERT_TRUE(runUntilAlert(*screen));
     auto alert = presentedAlert(*screen);
     EXPECT_EQ(alert->alertTitle(), "Error");
     EXPECT_EQ(alert->message(), "Failed to encode request");
-    EXPECT_FALSE(hasOverlay(*screen));
+    EXPECT_FALSE(isCovered(*screen));
 
     alert->chooseAction("OK");
     send(*screen, "ann@example.com");

@@ -332,8 +332,7 @@ TEST(SignupVCTest, EachAnswerEndsInItsAlertConsoleLinesAndToken) {
 
 TEST(SignupVCTest, TransportFaultsGiveAnErrorAlertWithAnEmptyMessage) {
     using accounttest::TransportFault;
-    for (auto fault : {TransportFault::refused, TransportFault::timedOut,
-                       TransportFault::certificateForAnotherHost, TransportFault::droppedMidBody}) {
+    for (auto fault : accounttest::transportFaults) {
         SCOPED_TRACE(accounttest::describe(fault));
         AppEnvironment environment;
         UserDefaults::standard().setObject("earlier", "token");
