@@ -12,19 +12,12 @@ bool HTTPHeaderFields::NameLess::operator()(const std::string& a, const std::str
 }
 
 void HTTPHeaderFields::set(const std::string& name, const std::string& value) {
-    auto it = fields_.find(name);
-    if (it == fields_.end()) {
-        fields_.emplace(name, value);
-    } else {
-        it->second = value;
-    }
+    // A field already there keeps its name's first spelling.
+    fields_.insert_or_assign(name, value);
 }
 
 void HTTPHeaderFields::add(const std::string& name, const std::string& value) {
-    auto it = fields_.find(name);
-    if (it == fields_.end()) {
-        fields_.emplace(name, value);
-    } else {
+    if (auto [it, added] = fields_.try_emplace(name, value); !added) {
         it->second += ", " + value;
     }
 }

@@ -24,6 +24,16 @@ auto findInChain(const Object& object, Pick pick) -> decltype(pick(*object.class
     return nullptr;
 }
 
+// The entry under `key` in the table of the first class in the chain that has one.
+template <class Table>
+const typename Table::mapped_type* findEntry(const Object& object, Table ClassInfo::*table,
+                                             std::string_view key) {
+    return findInChain(object, [&](const ClassInfo& info) -> const typename Table::mapped_type* {
+        auto it = (info.*table).find(key);
+        return it == (info.*table).end() ? nullptr : &it->second;
+    });
+}
+
 }  // namespace
 
 const ClassInfo* Object::classInfo() const {
@@ -70,32 +80,20 @@ std::optional<Value> Object::valueForKey(std::string_view key) const {
 }
 
 bool Object::hasKey(std::string_view key) const {
-    return findInChain(*this, [&](const ClassInfo& info) -> const ClassInfo::Property* {
-               auto it = info.properties.find(key);
-               return it == info.properties.end() ? nullptr : &it->second;
-           }) != nullptr;
+    return findEntry(*this, &ClassInfo::properties, key) != nullptr;
 }
 
 bool Object::setOutlet(std::string_view name, const ObjectRef& destination) {
-    auto setter = findInChain(*this, [&](const ClassInfo& info) -> const ClassInfo::OutletSetter* {
-        auto it = info.outlets.find(name);
-        return it == info.outlets.end() ? nullptr : &it->second;
-    });
+    auto setter = findEntry(*this, &ClassInfo::outlets, name);
     return setter != nullptr && (*setter)(*this, destination);
 }
 
 bool Object::respondsToSelector(std::string_view selector) const {
-    return findInChain(*this, [&](const ClassInfo& info) -> const ClassInfo::Action* {
-               auto it = info.actions.find(selector);
-               return it == info.actions.end() ? nullptr : &it->second;
-           }) != nullptr;
+    return findEntry(*this, &ClassInfo::actions, selector) != nullptr;
 }
 
 bool Object::performAction(std::string_view selector, const ObjectRef& sender) {
-    auto action = findInChain(*this, [&](const ClassInfo& info) -> const ClassInfo::Action* {
-        auto it = info.actions.find(selector);
-        return it == info.actions.end() ? nullptr : &it->second;
-    });
+    auto action = findEntry(*this, &ClassInfo::actions, selector);
     if (action == nullptr) {
         return false;
     }

@@ -1,13 +1,8 @@
 #include "foundation/URLTransfer.h"
 
-#include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string_view>
 
 #include "foundation/HTTPURLResponse.h"
@@ -91,15 +86,14 @@ URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
 
 }  // namespace
 
-URLTransfer::URLTransfer(URLRequest request, NetworkEnvironment::Settings environment,
+URLTransfer::URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
                          Finished finished)
     : request_(std::move(request)),
-      environment_(std::move(environment)),
       finished_(std::move(finished)),
       handle_(curl_easy_init()),
       idleTimeout_(idleTimeoutFor(request_.timeoutInterval)),
       lastActivity_(Clock::now()) {
-    setUp();
+    setUp(environment);
 }
 
 URLTransfer::~URLTransfer() {
@@ -108,7 +102,7 @@ URLTransfer::~URLTransfer() {
     curl_slist_free_all(connectTo_);
 }
 
-void URLTransfer::setUp() {
+void URLTransfer::setUp(const NetworkEnvironment::Settings& environment) {
     curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.absoluteString().c_str());
@@ -121,7 +115,7 @@ void URLTransfer::setUp() {
     // No content encoding is offered: the backend's answers are a few dozen bytes of JSON,
     // which a server takes longer to compress (brotli: about 0.7 ms each) than to send.
 
-    if (!environment_.trustedCertificates.empty()) {
+    if (!environment.trustedCertificates.empty()) {
         // The system's authorities and the added ones come as one store shared by the
         // transfers of the same trust (TrustStore), so libcurl loads none of its own.
         char* bundle = nullptr;
@@ -129,7 +123,7 @@ void URLTransfer::setUp() {
         curl_easy_getinfo(handle_, CURLINFO_CAINFO, &bundle);
         curl_easy_getinfo(handle_, CURLINFO_CAPATH, &directory);
         trustStore_ = TrustStore::shared().storeFor(
-            bundle ? bundle : "", directory ? directory : "", environment_.trustedCertificates);
+            bundle ? bundle : "", directory ? directory : "", environment.trustedCertificates);
         curl_easy_setopt(handle_, CURLOPT_CAINFO, nullptr);
         curl_easy_setopt(handle_, CURLOPT_CAPATH, nullptr);
         // libcurl would otherwise keep the first transfer's store for later ones, whatever
@@ -138,7 +132,7 @@ void URLTransfer::setUp() {
         curl_easy_setopt(handle_, CURLOPT_SSL_CTX_FUNCTION, &URLTransfer::onSSLContext);
         curl_easy_setopt(handle_, CURLOPT_SSL_CTX_DATA, this);
     }
-    for (const std::string& mapping : environment_.connectTo) {
+    for (const std::string& mapping : environment.connectTo) {
         connectTo_ = curl_slist_append(connectTo_, mapping.c_str());
     }
     curl_easy_setopt(handle_, CURLOPT_CONNECT_TO, connectTo_);

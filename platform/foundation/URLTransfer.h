@@ -22,7 +22,8 @@ class URLTransfer {
     using Clock = std::chrono::steady_clock;
     using Finished = URLSessionDataTask::CompletionHandler;
 
-    URLTransfer(URLRequest request, NetworkEnvironment::Settings environment, Finished finished);
+    URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
+                Finished finished);
     ~URLTransfer();
     URLTransfer(const URLTransfer&) = delete;
     URLTransfer& operator=(const URLTransfer&) = delete;
@@ -38,7 +39,7 @@ class URLTransfer {
     void finishTimedOut();
 
   private:
-    void setUp();
+    void setUp(const NetworkEnvironment::Settings& environment);
     curl_slist* headerList() const;
     void report(std::optional<Error> error);
 
@@ -49,7 +50,6 @@ class URLTransfer {
     static CURLcode onSSLContext(CURL* handle, void* context, void* self);
 
     const URLRequest request_;
-    const NetworkEnvironment::Settings environment_;
     Finished finished_;
     CURL* handle_;
     curl_slist* headers_ = nullptr;
