@@ -3,7 +3,6 @@
 #include "screens/FeedBackVC.h"
 #include "support/AppEnvironment.h"
 #include "uikit/ImageView.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
@@ -11,10 +10,8 @@ using coregraphics::Rect;
 
 TEST(FeedBackVCTest, ABlackRatingViewWithFourFilledStarsAndOneEmpty) {
     testsupport::AppEnvironment environment;
-    auto screen = std::dynamic_pointer_cast<FeedBackVC>(
-        uikit::Storyboard::named("Main")->instantiateScene("feedback"));
+    auto screen = testsupport::AppEnvironment::loadScene<FeedBackVC>("feedback");
     ASSERT_NE(screen, nullptr);
-    screen->view();
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     auto rating = screen->ratingViewCostmize.lock();
     ASSERT_NE(rating, nullptr);

@@ -3,7 +3,6 @@
 #include "screens/FenwoHomeCell.h"
 #include "screens/FenwoHomeVC.h"
 #include "support/AppEnvironment.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
@@ -12,10 +11,8 @@ using foundation::IndexPath;
 
 TEST(FenwoHomeVCTest, ThreeRowsOf306FromTheNibUnderAHeaderWithHairlines) {
     testsupport::AppEnvironment environment;
-    auto screen = std::dynamic_pointer_cast<FenwoHomeVC>(
-        uikit::Storyboard::named("Main")->instantiateScene("home"));
+    auto screen = testsupport::AppEnvironment::loadScene<FenwoHomeVC>("home");
     ASSERT_NE(screen, nullptr);
-    screen->view();
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     auto table = screen->homeTableView.lock();
     ASSERT_NE(table, nullptr);

@@ -12,7 +12,6 @@
 #include "shared_ui/ViewStyling.h"
 #include "support/AppEnvironment.h"
 #include "uikit/Image.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
@@ -44,12 +43,7 @@ class FenwoMapSearchVCTest : public ::testing::Test {
   protected:
     // The map scene as the main tab bar makes it, with its view loaded.
     static std::shared_ptr<FenwoMapSearchVC> loadMapScreen() {
-        auto screen = std::dynamic_pointer_cast<FenwoMapSearchVC>(
-            uikit::Storyboard::named("Main")->instantiateScene("map"));
-        if (screen) {
-            screen->view();
-        }
-        return screen;
+        return testsupport::AppEnvironment::loadScene<FenwoMapSearchVC>("map");
     }
 
     void SetUp() override { ASSERT_NE(screen, nullptr); }

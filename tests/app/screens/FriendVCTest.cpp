@@ -9,23 +9,14 @@
 #include "support/AppEnvironment.h"
 #include "support/TemporaryDirectory.h"
 #include "uikit/ImageView.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
 using coregraphics::Rect;
 using foundation::IndexPath;
+using testsupport::AppEnvironment;
 using uikit::Color;
 using uikit::TextField;
-
-std::shared_ptr<FriendVC> loadFriends() {
-    auto screen = std::dynamic_pointer_cast<FriendVC>(
-        uikit::Storyboard::named("Main")->instantiateScene("friends"));
-    if (screen) {
-        screen->view();
-    }
-    return screen;
-}
 
 std::vector<std::shared_ptr<FriendSectionTableViewCell>> visibleRows(uikit::TableView& table) {
     std::vector<std::shared_ptr<FriendSectionTableViewCell>> rows;
@@ -45,8 +36,8 @@ std::size_t fieldsIn(const uikit::View& view) {
 }
 
 TEST(FriendVCTest, FiveSectionRowsOf353EachHoldingEightItemsOf50By50) {
-    testsupport::AppEnvironment environment;
-    auto screen = loadFriends();
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScene<FriendVC>("friends");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     auto table = screen->friendTableViewSection.lock();
@@ -78,8 +69,8 @@ TEST(FriendVCTest, FiveSectionRowsOf353EachHoldingEightItemsOf50By50) {
 }
 
 TEST(FriendVCTest, EachRowBuildsOneSearchFieldInItsContainer) {
-    testsupport::AppEnvironment environment;
-    auto screen = loadFriends();
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScene<FriendVC>("friends");
     ASSERT_NE(screen, nullptr);
     auto row = visibleRows(*screen->friendTableViewSection.lock()).at(0);
     auto container = row->searchView.lock();
@@ -112,8 +103,8 @@ TEST(FriendVCTest, EachRowBuildsOneSearchFieldInItsContainer) {
 }
 
 TEST(FriendVCTest, ReusedRowsKeepTheirOneFieldAndItsText) {
-    testsupport::AppEnvironment environment;
-    auto screen = loadFriends();
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScene<FriendVC>("friends");
     ASSERT_NE(screen, nullptr);
     auto table = screen->friendTableViewSection.lock();
     auto first = visibleRows(*table);
@@ -133,7 +124,7 @@ TEST(FriendVCTest, ReusedRowsKeepTheirOneFieldAndItsText) {
 }
 
 TEST(FriendVCTest, TheFieldFollowsTheContainerAtTheTimeOfTheCall) {
-    testsupport::AppEnvironment environment;
+    AppEnvironment environment;
     struct Case {
         Rect container;
         Rect field;
@@ -153,7 +144,7 @@ TEST(FriendVCTest, TheFieldFollowsTheContainerAtTheTimeOfTheCall) {
 }
 
 TEST(FriendVCTest, AMissingSearchImageLeavesAnEmptyRightView) {
-    testsupport::AppEnvironment environment;
+    AppEnvironment environment;
     testsupport::TemporaryDirectory emptyBundle;
     foundation::Bundle::setMainResourcePath(emptyBundle.path());
     auto container = uikit::View::create(Rect(0, 0, 335, 44));

@@ -3,7 +3,6 @@
 #include "screens/NotificationCell.h"
 #include "screens/NotificationVC.h"
 #include "support/AppEnvironment.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
@@ -11,10 +10,8 @@ using coregraphics::Rect;
 
 TEST(NotificationVCTest, TwoPrototypeRowsAtTheStoryboardsRowHeight) {
     testsupport::AppEnvironment environment;
-    auto screen = std::dynamic_pointer_cast<NotificationVC>(
-        uikit::Storyboard::named("Main")->instantiateScene("notifications"));
+    auto screen = testsupport::AppEnvironment::loadScene<NotificationVC>("notifications");
     ASSERT_NE(screen, nullptr);
-    screen->view();
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     auto table = screen->notificationTableView.lock();
     ASSERT_NE(table, nullptr);

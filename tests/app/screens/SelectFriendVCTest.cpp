@@ -4,22 +4,13 @@
 #include "screens/SelectFriendVC.h"
 #include "support/AppEnvironment.h"
 #include "uikit/ImageView.h"
-#include "uikit/Storyboard.h"
 
 namespace {
 
 using coregraphics::Rect;
 using foundation::IndexPath;
+using testsupport::AppEnvironment;
 using uikit::Color;
-
-std::shared_ptr<SelectFriendVC> loadPicker() {
-    auto screen = std::dynamic_pointer_cast<SelectFriendVC>(
-        uikit::Storyboard::named("Main")->instantiateScene("selectFriend"));
-    if (screen) {
-        screen->view();
-    }
-    return screen;
-}
 
 struct Expected {
     std::string name;
@@ -54,8 +45,8 @@ void expectItem(const std::shared_ptr<uikit::CollectionViewCell>& item, std::siz
 }
 
 TEST(SelectFriendVCTest, EightItemsOf165By80InTwoColumnsWithTheirNamesAndColours) {
-    testsupport::AppEnvironment environment;
-    auto screen = loadPicker();
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScene<SelectFriendVC>("selectFriend");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->preferredStatusBarStyle(), uikit::StatusBarStyle::lightContent);
     auto grid = screen->selectFriendCollectionView.lock();
@@ -81,8 +72,8 @@ TEST(SelectFriendVCTest, EightItemsOf165By80InTwoColumnsWithTheirNamesAndColours
 }
 
 TEST(SelectFriendVCTest, ReusedItemsAreRewrittenForTheirNewItem) {
-    testsupport::AppEnvironment environment;
-    auto screen = loadPicker();
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScene<SelectFriendVC>("selectFriend");
     ASSERT_NE(screen, nullptr);
     auto grid = screen->selectFriendCollectionView.lock();
     ASSERT_EQ(grid->visibleCells().size(), 8u);
