@@ -14,7 +14,6 @@
 #include "foundation/Console.h"
 #include "foundation/NetworkEnvironment.h"
 #include "uikit/SceneManifest.h"
-#include "uikit/Screen.h"
 #include "uikit/Storyboard.h"
 #include "uikit/Window.h"
 
@@ -99,7 +98,7 @@ std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) 
     std::shared_ptr<Window> window;
     if (!configuration->storyboardName().empty()) {
         auto storyboard = Storyboard::named(configuration->storyboardName());
-        window = Window::create(Screen::main().bounds());
+        window = Window::create();
         window->setRootViewController(storyboard->instantiateInitialViewController());
         if (sceneDelegate != nullptr) {
             sceneDelegate->setWindow(window);

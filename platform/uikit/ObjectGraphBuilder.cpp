@@ -256,7 +256,7 @@ ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* 
     if (auto id = node.attribute("id")) {
         objects_[id.as_string()] = object;
     }
-    created_.push_back(object);
+    views_.push_back(view);
     const std::shared_ptr<View> container = containerOfSubviews(view);
     for (const auto& child : node.children("view")) {
         if (auto subview = std::dynamic_pointer_cast<View>(buildView(child))) {
@@ -340,7 +340,6 @@ std::shared_ptr<ViewController> ObjectGraphBuilder::buildController(const pugi::
         throw StoryboardError("The scene '" + sceneId + "' does not hold a view controller");
     }
     objects_[sceneId] = controller;
-    created_.push_back(controller);
     controller->setStoryboard(storyboard_);
     if (auto root = node.child("view")) {
         controller->setView(std::dynamic_pointer_cast<View>(buildView(root)));
@@ -458,10 +457,8 @@ void ObjectGraphBuilder::connect() {
     for (const auto& step : runtimeAttributes_) {
         step();
     }
-    for (const auto& object : created_) {
-        if (auto view = std::dynamic_pointer_cast<View>(object)) {
-            view->awakeFromNib();
-        }
+    for (const auto& view : views_) {
+        view->awakeFromNib();
     }
 }
 

@@ -19,7 +19,7 @@ class ViewController;
 
 // Makes the objects that one storyboard scene or one nib describes, then connects them:
 // outlets, actions, segues, relationships and runtime attributes, and finally wakes every
-// object from the nib. One builder makes one graph; the format is in
+// view from the nib. One builder makes one graph; the format is in
 // docs/storyboard-format.md.
 class ObjectGraphBuilder {
   public:
@@ -61,7 +61,8 @@ class ObjectGraphBuilder {
     std::shared_ptr<const pugi::xml_document> document_;
     std::shared_ptr<ViewController> sceneController_;
     std::map<std::string, foundation::ObjectRef> objects_;
-    std::vector<foundation::ObjectRef> created_;
+    // Every view of the graph, in the order made, to be woken once the graph is connected.
+    std::vector<std::shared_ptr<View>> views_;
     // Constraints are made and activated once every view of the graph exists, before the
     // connections, which may point at them.
     std::vector<std::function<void()>> constraints_;

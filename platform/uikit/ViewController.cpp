@@ -1,6 +1,5 @@
 #include "uikit/ViewController.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "foundation/ClassRegistry.h"
@@ -188,10 +187,11 @@ void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
             return;  // a controller cannot contain its own ancestor
         }
     }
-    std::shared_ptr<ViewController> keep = child;
-    child->removeFromParent();
-    children_.push_back(child);
-    child->parent_ = sharedAs<ViewController>();
+    // `child` may be an element of the old parent's children, which removeFromParent erases.
+    std::shared_ptr<ViewController> moved = child;
+    moved->removeFromParent();
+    moved->parent_ = sharedAs<ViewController>();
+    children_.push_back(std::move(moved));
 }
 
 void ViewController::removeFromParent() {

@@ -91,6 +91,21 @@ TEST(ViewControllerTest, DefaultsOfAPlainController) {
     EXPECT_EQ(controller->tabBarController(), nullptr);
 }
 
+TEST(ViewControllerTest, AChildTakenFromItsParentsListMovesAlone) {
+    auto oldParent = ViewController::create();
+    auto first = ViewController::create();
+    auto second = ViewController::create();
+    oldParent->addChild(first);
+    oldParent->addChild(second);
+
+    auto newParent = ViewController::create();
+    newParent->addChild(oldParent->children()[0]);
+    EXPECT_EQ(newParent->children(), (std::vector<std::shared_ptr<ViewController>>{first}));
+    EXPECT_EQ(first->parent(), newParent);
+    EXPECT_EQ(oldParent->children(), (std::vector<std::shared_ptr<ViewController>>{second}));
+    EXPECT_EQ(second->parent(), oldParent);
+}
+
 TEST(PresentationTest, PresentLoadsShowsAndDismissReleases) {
     Events log;
     auto window = Window::create();
