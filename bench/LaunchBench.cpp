@@ -3,27 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include "AppClasses.h"
-#include "foundation/FileLocations.h"
-#include "support/TemporaryDirectory.h"
+#include "support/AppEnvironment.h"
 #include "uikit/Application.h"
-#include "uikit/NavigationController.h"
 #include "uikit/Storyboard.h"
 #include "uikit/ViewController.h"
-#include "uikit/Window.h"
 
 namespace {
 
 void BM_Launch(benchmark::State& state) {
-    registerAppClasses();
-    testsupport::TemporaryDirectory data;
-    foundation::FileLocations::setDataDirectory(data.path());
+    testsupport::AppEnvironment environment;
     for (auto _ : state) {
         auto application = uikit::Application::launch("", "AppDelegate");
         // The first screen's view loads as the window shows it.
-        auto window = application->connectedScenes().front();
-        benchmark::DoNotOptimize(window);
+        auto scene = application->connectedScenes().front();
+        benchmark::DoNotOptimize(scene);
     }
-    foundation::FileLocations::setDataDirectory({});
 }
 BENCHMARK(BM_Launch)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 
 #include <future>
 
+#include "account/Backend.h"
 #include "account/LoginVC.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/FileLocations.h"
@@ -110,9 +111,7 @@ void BM_URLSessionPost(benchmark::State& state) {
     backend.respond("/user/login", BackendResponse(200, answer));
     const std::string body = requestBody();
     for (auto _ : state) {
-        foundation::URLRequest request(
-            foundation::URL::fromString("https://api.fenwo.example/user/login").value());
-        request.httpMethod = "POST";
+        foundation::URLRequest request = makeBackendRequest("/user/login");
         request.httpBody = foundation::Data(body);
         request.setValue("application/json", "Content-Type");
         std::promise<bool> done;
