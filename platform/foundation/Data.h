@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ class Data {
     explicit Data(std::string bytes) : bytes_(std::move(bytes)) {}
     // The UTF-8 bytes of a text.
     static Data fromUTF8(std::string_view text) { return Data(std::string(text)); }
+    // The whole file's bytes, or none when it cannot be opened or read (a directory, say).
+    static std::optional<Data> contentsOfFile(const std::filesystem::path& path);
 
     const std::string& bytes() const { return bytes_; }
     std::size_t size() const { return bytes_.size(); }

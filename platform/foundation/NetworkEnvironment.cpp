@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+
+#include "foundation/Data.h"
 
 namespace foundation {
 
@@ -96,17 +97,16 @@ std::optional<std::string> launchCertificates() {
     if (!path) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream pem;
-    if (!file || !(pem << file.rdbuf())) {
+    const std::optional<Data> pem = Data::contentsOfFile(path);
+    if (!pem) {
         throw launchError(NetworkEnvironment::trustedCertificatesVariable,
                           std::string("cannot read ") + path);
     }
-    if (!holdsCertificate(pem.str())) {
+    if (!holdsCertificate(pem->bytes())) {
         throw launchError(NetworkEnvironment::trustedCertificatesVariable,
                           std::string("no PEM certificate in ") + path);
     }
-    return pem.str();
+    return pem->bytes();
 }
 
 }  // namespace

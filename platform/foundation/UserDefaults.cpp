@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/Error.h"
 #include "foundation/FileLocations.h"
@@ -78,16 +76,14 @@ void UserDefaults::open(std::filesystem::path directory) {
 void UserDefaults::load() {
     values_ = JSONValue::object();
     written_ = true;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    const std::optional<Data> bytes = Data::contentsOfFile(file_);
+    if (!bytes) {
         return;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     // A file that cannot be read as a JSON object counts as empty; it is replaced on the
     // next change.
     try {
-        JSONValue stored = JSONSerialization::jsonObject(Data(bytes.str()));
+        JSONValue stored = JSONSerialization::jsonObject(*bytes);
         if (stored.is_object()) {
             values_ = std::move(stored);
         }

@@ -7,6 +7,7 @@
 #include "coredata/CocoaError.h"
 #include "coredata/PersistentContainer.h"
 #include "foundation/Bundle.h"
+#include "foundation/Data.h"
 #include "foundation/FileLocations.h"
 #include "support/TemporaryDirectory.h"
 
@@ -32,11 +33,6 @@ LoadResult load(PersistentContainer& container) {
             result.error = error;
         });
     return result;
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A second connection to the store file, as another process would open it.
@@ -264,7 +260,8 @@ TEST_F(PersistentContainerTest, AStoreThatCannotBeOpenedFailsTheLoadUntilTheCaus
         SCOPED_TRACE(c.cause);
         std::filesystem::create_directories(data());
         c.make();
-        auto before = std::filesystem::is_regular_file(storePath()) ? readBytes(storePath()) : "";
+        auto before =
+            foundation::Data::contentsOfFile(storePath()).value_or(foundation::Data()).bytes();
         auto container = PersistentContainer::create("FenwoIos");
 
         auto result = load(*container);
@@ -283,7 +280,7 @@ TEST_F(PersistentContainerTest, AStoreThatCannotBeOpenedFailsTheLoadUntilTheCaus
         EXPECT_TRUE(container->persistentStoreCoordinator()->persistentStores().empty());
         // What was there is left alone for someone to look at.
         if (!before.empty()) {
-            EXPECT_EQ(readBytes(storePath()), before);
+            EXPECT_EQ(foundation::Data::contentsOfFile(storePath()).value().bytes(), before);
         }
 
         std::filesystem::remove_all(storePath());

@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "foundation/Data.h"
 #include "foundation/FileLocations.h"
 #include "foundation/JSONValue.h"
 #include "foundation/UserDefaults.h"
@@ -18,13 +18,6 @@ namespace {
 
 using foundation::JSONValue;
 using foundation::UserDefaults;
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::size_t filesIn(const std::filesystem::path& directory) {
     std::size_t count = 0;
@@ -144,7 +137,9 @@ TEST(UserDefaultsTest, ReadersNeverSeeAPartlyWrittenFile) {
     std::atomic<int> damaged{0};
     std::thread reader([&] {
         while (writing || reads == 0) {
-            const JSONValue value = JSONValue::parse(fileText(file), nullptr, false);
+            const JSONValue value = JSONValue::parse(
+                foundation::Data::contentsOfFile(file).value_or(foundation::Data()).bytes(),
+                nullptr, false);
             if (!value.is_object() || !value.contains("token")) {
                 ++damaged;
             }

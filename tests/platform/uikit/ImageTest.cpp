@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "foundation/Bundle.h"
+#include "foundation/Data.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TestImages.h"
 #include "uikit/Image.h"
@@ -16,11 +17,6 @@ using uikit::Image;
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class ImageTest : public ::testing::Test {
@@ -119,7 +115,7 @@ TEST_F(ImageTest, NamedImagesAreSharedPerBundle) {
 
 TEST_F(ImageTest, WhatCannotBeReadGivesNoImage) {
     writePng(images() / "good.png", 8, 8);
-    auto good = readBytes(images() / "good.png");
+    auto good = foundation::Data::contentsOfFile(images() / "good.png").value().bytes();
     writeBytes(images() / "garbage.png", "not a picture at all");
     writeBytes(images() / "empty.png", "");
     writeBytes(images() / "truncated.png", good.substr(0, good.size() / 2));
