@@ -36,13 +36,13 @@ BENCHMARK(BM_LayOutScreenFromScratch)->Unit(benchmark::kMicrosecond);
 
 // Alternates the constant between two values and lays the screen out each time.
 void changeConstant(benchmark::State& state, const SampleViewScreen& screen,
-                    const uikit::LayoutConstraint& constraint, double first, double second) {
+                    uikit::LayoutConstraint& constraint, double first, double second) {
     screen.activate();
     screen.root()->layoutIfNeeded();
     bool toggle = false;
     for (auto _ : state) {
         toggle = !toggle;
-        const_cast<uikit::LayoutConstraint&>(constraint).setConstant(toggle ? second : first);
+        constraint.setConstant(toggle ? second : first);
         screen.root()->layoutIfNeeded();
         benchmark::DoNotOptimize(screen.cards().back().subtitle->frame());
     }

@@ -524,12 +524,8 @@ std::string LayoutEngine::describe(const layout::Constraint& constraint) const {
 
 std::string LayoutEngine::describeOwn(const View& view,
                                       const layout::Constraint& constraint) const {
-    const LayoutItem& item = *view.layoutItem_;
-    const layout::Variable& variable = constraint.terms().front().variable();
-    std::string name = variable == item.left    ? "minX"
-                       : variable == item.top   ? "minY"
-                       : variable == item.width ? "width"
-                                                : "height";
+    // LayoutItem names its unknowns as the console names them: "minX", "width", ...
+    const std::string& name = constraint.terms().front().variable().name();
     std::ostringstream text;
     text << (constraint.relation() == Relation::equal ? "<NSAutoresizingMaskLayoutConstraint:"
                                                       : "<NSContentSizeLayoutConstraint:")

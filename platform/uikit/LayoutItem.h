@@ -15,6 +15,7 @@ class LayoutEngine;
 // view): the unknowns of its alignment rect in its superview's coordinates, and, while the
 // view takes part in an engine's layout, the constraints it contributes itself.
 struct LayoutItem {
+    // Named as console messages name them in the view's own constraints.
     layout::Variable left{"minX"};
     layout::Variable top{"minY"};
     layout::Variable width{"width"};

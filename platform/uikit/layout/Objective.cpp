@@ -1,7 +1,6 @@
 #include "uikit/layout/Objective.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <utility>
 
 namespace uikit::layout {
@@ -82,8 +81,7 @@ bool Objective::isNegative(Symbol symbol) const {
 }
 
 Symbol Objective::enteringSymbol() {
-    auto byId = [](Symbol lhs, Symbol rhs) { return lhs.id < rhs.id; };
-    std::sort(candidates_.begin(), candidates_.end(), byId);
+    std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     std::erase_if(candidates_,
                   [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });

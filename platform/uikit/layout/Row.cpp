@@ -37,9 +37,8 @@ void Row::insert(Symbol symbol, double coefficient) {
     }
 }
 
-void Row::insert(const Row& other, double factor, std::vector<Symbol>* appeared,
-                 std::vector<Symbol>* vanished) {
-    add(other, factor, noCell, appeared, vanished);
+void Row::insert(const Row& other, double factor) {
+    add(other, factor, noCell, nullptr, nullptr);
 }
 
 bool Row::substitute(Symbol symbol, const Row& definition, std::vector<Symbol>* appeared,

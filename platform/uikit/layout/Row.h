@@ -31,12 +31,11 @@ class Row {
     void addToConstant(double delta) { constant_ += delta; }
     // Adds `coefficient` to the symbol's coefficient.
     void insert(Symbol symbol, double coefficient);
-    // Adds `factor` times `other`. When given, `appeared` and `vanished` receive the symbols
-    // that came into and went out of this row.
-    void insert(const Row& other, double factor, std::vector<Symbol>* appeared = nullptr,
-                std::vector<Symbol>* vanished = nullptr);
+    // Adds `factor` times `other`.
+    void insert(const Row& other, double factor);
     // Replaces the symbol, if the row mentions it, by `definition` (a row for it that does not
-    // mention it). Returns whether it did.
+    // mention it). Returns whether it did. When given, `appeared` and `vanished` receive the
+    // symbols that came into and went out of this row.
     bool substitute(Symbol symbol, const Row& definition, std::vector<Symbol>* appeared = nullptr,
                     std::vector<Symbol>* vanished = nullptr);
     void remove(Symbol symbol);

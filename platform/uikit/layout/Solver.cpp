@@ -420,8 +420,7 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
 // keeps the objective optimal.
 Symbol Solver::dualOptimize() {
     while (!infeasible_.empty()) {
-        auto lowest = std::min_element(infeasible_.begin(), infeasible_.end(),
-                                       [](Symbol lhs, Symbol rhs) { return lhs.id < rhs.id; });
+        auto lowest = std::min_element(infeasible_.begin(), infeasible_.end());
         Symbol leaving = *lowest;
         *lowest = infeasible_.back();
         infeasible_.pop_back();

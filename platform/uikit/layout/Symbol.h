@@ -21,6 +21,8 @@ struct Symbol {
     bool isPivotable() const { return kind == SymbolKind::slack || kind == SymbolKind::error; }
 
     bool operator==(const Symbol& other) const { return id == other.id; }
+    // By number: the solver's choices between symbols go to the lowest.
+    bool operator<(const Symbol& other) const { return id < other.id; }
 };
 
 }  // namespace uikit::layout

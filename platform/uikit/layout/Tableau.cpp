@@ -5,14 +5,6 @@
 
 namespace uikit::layout {
 
-namespace {
-
-bool byId(Symbol lhs, Symbol rhs) {
-    return lhs.id < rhs.id;
-}
-
-}  // namespace
-
 Symbol Tableau::newSymbol(SymbolKind kind) {
     std::uint32_t id;
     if (freeIds_.empty()) {
@@ -96,16 +88,16 @@ void Tableau::removeFromRows(Symbol symbol) {
 void Tableau::addToColumn(Symbol symbol, Symbol basic) {
     std::vector<Symbol>& column = columns_[symbol.id];
     // New rows mostly belong to the newest symbols, so most insertions append.
-    if (column.empty() || column.back().id < basic.id) {
+    if (column.empty() || column.back() < basic) {
         column.push_back(basic);
     } else {
-        column.insert(std::lower_bound(column.begin(), column.end(), basic, byId), basic);
+        column.insert(std::lower_bound(column.begin(), column.end(), basic), basic);
     }
 }
 
 void Tableau::removeFromColumn(Symbol symbol, Symbol basic) {
     std::vector<Symbol>& column = columns_[symbol.id];
-    auto found = std::lower_bound(column.begin(), column.end(), basic, byId);
+    auto found = std::lower_bound(column.begin(), column.end(), basic);
     if (found != column.end() && *found == basic) {
         column.erase(found);
     }
