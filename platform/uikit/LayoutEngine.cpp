@@ -68,9 +68,13 @@ void walk(View& view, const Visit& visit) {
 LayoutEngine::LayoutEngine(View& root) : root_(root) {}
 
 LayoutEngine::~LayoutEngine() {
+    // The solver goes with the engine, so the views only forget their own constraints: no
+    // solver work while a window is torn down (perhaps as the process ends).
     for (View* view : views_) {
         LayoutItem& item = *view->layoutItem_;
-        clearOwnConstraints(item);
+        item.frame = {};
+        item.hugging = {};
+        item.compression = {};
         item.engine = nullptr;
         item.references = 0;
         item.changed = false;
