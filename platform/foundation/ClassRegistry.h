@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 #include "foundation/ClassInfo.h"
 
@@ -41,7 +42,7 @@ class ClassRegistry {
   private:
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
-    std::map<std::type_index, const ClassInfo*> byType_;
+    std::unordered_map<std::type_index, const ClassInfo*> byType_;
 };
 
 }  // namespace foundation
