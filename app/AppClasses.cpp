@@ -10,7 +10,7 @@
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
 #include "account/SignupVC.h"
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "screens/BottomSheetViewController.h"
 #include "screens/CreateEventVC.h"

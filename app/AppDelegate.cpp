@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "foundation/ClassBuilder.h"
-#include "foundation/Console.h"
-#include "foundation/Error.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/Console.h"
+#include "foundation/objects/Error.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "coredata/PersistentContainer.h"
-#include "foundation/ClassInfo.h"
-#include "uikit/ApplicationDelegate.h"
-#include "uikit/Responder.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/application/ApplicationDelegate.h"
+#include "uikit/views/Responder.h"
 
 // The application's delegate: launch, the scene configuration, and the local store, which
 // is made and loaded the first time it is needed.

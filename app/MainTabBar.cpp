@@ -1,6 +1,6 @@
 #include "MainTabBar.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 uikit::StatusBarStyle MainTabBar::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TabBarController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/TabBarController.h"
 
 // The main tab bar shown after sign-in. Its tabs come from the storyboard; it opens on the
 // third.

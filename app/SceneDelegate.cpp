@@ -1,8 +1,8 @@
 #include "SceneDelegate.h"
 
 #include "AppDelegate.h"
-#include "foundation/ClassBuilder.h"
-#include "uikit/Application.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "uikit/application/Application.h"
 
 void SceneDelegate::willConnectToSession(uikit::WindowScene&,
                                          const std::shared_ptr<uikit::SceneSession>&) {}

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/Responder.h"
-#include "uikit/Window.h"
-#include "uikit/WindowSceneDelegate.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/application/Window.h"
+#include "uikit/application/WindowSceneDelegate.h"
+#include "uikit/views/Responder.h"
 
 // The window scene's delegate. The platform builds the window from the storyboard and hands
 // it over; entering the background saves the store.

@@ -1,6 +1,6 @@
 #include "ViewController.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 void ViewController::viewDidLoad() {
     uikit::ViewController::viewDidLoad();

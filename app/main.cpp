@@ -1,7 +1,7 @@
 #include "AppClasses.h"
 #include "AppDelegate.h"
-#include "foundation/ClassRegistry.h"
-#include "uikit/Application.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "uikit/application/Application.h"
 
 int main(int argc, char** argv) {
     registerAppClasses();

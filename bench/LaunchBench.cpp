@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AppClasses.h"
-#include "support/AppEnvironment.h"
-#include "uikit/Application.h"
-#include "uikit/Storyboard.h"
-#include "uikit/ViewController.h"
+#include "app/support/AppEnvironment.h"
+#include "uikit/application/Application.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/storyboards/Storyboard.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "support/SampleViewScreen.h"
+#include "platform/support/SampleViewScreen.h"
 
 namespace {
 

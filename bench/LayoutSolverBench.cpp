@@ -2,8 +2,8 @@
 // from the start, and solving it again after code changes one constraint's constant.
 #include <benchmark/benchmark.h>
 
-#include "support/SampleScreen.h"
-#include "uikit/layout/Solver.h"
+#include "platform/support/SampleScreen.h"
+#include "uikit/constraints/solver/Solver.h"
 
 namespace {
 

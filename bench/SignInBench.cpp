@@ -12,16 +12,16 @@
 
 #include "account/Backend.h"
 #include "account/LoginVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/FileLocations.h"
-#include "foundation/JSONSerialization.h"
-#include "foundation/NetworkEnvironment.h"
-#include "foundation/URLSession.h"
-#include "foundation/UserDefaults.h"
-#include "support/AppEnvironment.h"
-#include "support/TestBackend.h"
-#include "support/ViewLookup.h"
-#include "uikit/Button.h"
+#include "foundation/json/JSONSerialization.h"
+#include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLSession.h"
+#include "foundation/storage/FileLocations.h"
+#include "foundation/storage/UserDefaults.h"
+#include "platform/support/TestBackend.h"
+#include "platform/support/ViewLookup.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "account/AccountAlerts.h"
 
-#include "uikit/AlertController.h"
-#include "uikit/Storyboard.h"
+#include "uikit/controllers/AlertController.h"
+#include "uikit/storyboards/Storyboard.h"
 
 using uikit::AlertAction;
 using uikit::AlertController;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "uikit/AlertAction.h"
-#include "uikit/ViewController.h"
+#include "uikit/controllers/AlertAction.h"
+#include "uikit/controllers/ViewController.h"
 
 // The alerts the account screens report their outcomes with. Both are alert-style, with
 // default-style actions, and are presented by the screen itself, animated.

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "foundation/Error.h"
-#include "foundation/JSONSerialization.h"
+#include "foundation/json/JSONSerialization.h"
+#include "foundation/objects/Error.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/JSONValue.h"
-#include "foundation/URLRequest.h"
+#include "foundation/json/JSONValue.h"
+#include "foundation/net/URLRequest.h"
 
 // The one backend every account request goes to. A request's URL is this base followed
 // directly by its path.

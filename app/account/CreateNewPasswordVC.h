@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Data.h"
-#include "foundation/Error.h"
-#include "foundation/URLResponse.h"
-#include "uikit/TextField.h"
-#include "uikit/TextFieldDelegate.h"
-#include "uikit/ViewController.h"
+#include "foundation/net/URLResponse.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Error.h"
+#include "foundation/text/Data.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/controls/TextFieldDelegate.h"
 
 // The password-reset screen: the e-mail address, the new password and the six-digit
 // one-time code from the reset e-mail, typed into six one-character boxes, are sent to the

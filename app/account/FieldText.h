@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "uikit/TextField.h"
+#include "uikit/controls/TextField.h"
 
 // The text of the form field an outlet leads to, as the account screens send and check it:
 // empty when the field holds none or the outlet leads nowhere.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/KeyedDecodingContainer.h"
-#include "foundation/KeyedEncodingContainer.h"
+#include "foundation/json/KeyedDecodingContainer.h"
+#include "foundation/json/KeyedEncodingContainer.h"
 
 // The body of a forgot-password request: {"email": "..."}.
 struct ForgotPasswordRequest {

@@ -5,14 +5,14 @@
 #include "account/Backend.h"
 #include "account/FieldText.h"
 #include "dispatch/MainQueue.h"
-#include "foundation/ClassBuilder.h"
-#include "foundation/Console.h"
-#include "foundation/JSONSerialization.h"
-#include "foundation/URLSession.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/json/JSONSerialization.h"
+#include "foundation/net/URLSession.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/Console.h"
+#include "foundation/storage/UserDefaults.h"
 #include "shared_ui/LoadingOverlay.h"
 #include "shared_ui/TextFieldStyling.h"
-#include "uikit/Storyboard.h"
+#include "uikit/storyboards/Storyboard.h"
 
 using foundation::Console;
 

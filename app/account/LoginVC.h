@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Data.h"
-#include "foundation/Error.h"
-#include "foundation/HTTPURLResponse.h"
-#include "foundation/JSONDictionary.h"
-#include "foundation/URLResponse.h"
-#include "uikit/TextField.h"
-#include "uikit/ViewController.h"
+#include "foundation/json/JSONDictionary.h"
+#include "foundation/net/HTTPURLResponse.h"
+#include "foundation/net/URLResponse.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Error.h"
+#include "foundation/text/Data.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
 
 // The sign-in screen: e-mail and password checked for presence, sent to "/user/login" with
 // the device token stored at sign-up, and the outcome reported in alerts. A successful

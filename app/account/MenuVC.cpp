@@ -3,10 +3,10 @@
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
 #include "dispatch/MainQueue.h"
-#include "foundation/ClassBuilder.h"
-#include "foundation/Console.h"
-#include "foundation/URLSession.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/net/URLSession.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/Console.h"
+#include "foundation/storage/UserDefaults.h"
 
 using foundation::Console;
 

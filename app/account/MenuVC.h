@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Data.h"
-#include "foundation/Error.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Error.h"
+#include "foundation/text/Data.h"
+#include "uikit/controllers/ViewController.h"
 
 // The menu, whose one action signs out: the stored access token goes to the backend as a
 // bearer token, and a readable answer offers the sign-in screen. Nothing stored is removed.

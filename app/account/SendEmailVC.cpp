@@ -1,6 +1,6 @@
 #include "account/SendEmailVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "shared_ui/Hairlines.h"
 
 uikit::StatusBarStyle SendEmailVC::preferredStatusBarStyle() const {

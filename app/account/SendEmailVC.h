@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
 
 // The check-your-e-mail screen shown after reset instructions were sent. It is static: the
 // way on to the reset screen is a storyboard transition, and its own actions do nothing.

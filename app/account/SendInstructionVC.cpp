@@ -4,15 +4,15 @@
 #include "account/Backend.h"
 #include "account/ForgotPasswordRequest.h"
 #include "dispatch/MainQueue.h"
-#include "foundation/ClassBuilder.h"
-#include "foundation/CodingError.h"
-#include "foundation/Console.h"
-#include "foundation/JSONEncoder.h"
-#include "foundation/URLSession.h"
+#include "foundation/json/CodingError.h"
+#include "foundation/json/JSONEncoder.h"
+#include "foundation/net/URLSession.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/Console.h"
 #include "shared_ui/Hairlines.h"
 #include "shared_ui/LoadingOverlay.h"
 #include "shared_ui/TextFieldStyling.h"
-#include "uikit/Storyboard.h"
+#include "uikit/storyboards/Storyboard.h"
 
 using foundation::Console;
 

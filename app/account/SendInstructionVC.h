@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Data.h"
-#include "foundation/Error.h"
-#include "foundation/HTTPURLResponse.h"
-#include "uikit/TextField.h"
-#include "uikit/ViewController.h"
+#include "foundation/net/HTTPURLResponse.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Error.h"
+#include "foundation/text/Data.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
 
 // The forgot-password screen: asks the backend to e-mail reset instructions to the address
 // typed in, and on success opens the check-your-e-mail screen.

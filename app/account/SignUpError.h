@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/KeyedDecodingContainer.h"
-#include "foundation/KeyedEncodingContainer.h"
+#include "foundation/json/KeyedDecodingContainer.h"
+#include "foundation/json/KeyedEncodingContainer.h"
 
 // Why the backend refused a sign-up: the body of its 422 answer, {"message": "..."}.
 // Decoding requires "message" to be a string and ignores any other member.

@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Data.h"
-#include "foundation/Error.h"
-#include "foundation/HTTPURLResponse.h"
-#include "foundation/URLResponse.h"
-#include "uikit/Label.h"
-#include "uikit/TextField.h"
-#include "uikit/TextFieldDelegate.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
+#include "foundation/net/HTTPURLResponse.h"
+#include "foundation/net/URLResponse.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Error.h"
+#include "foundation/text/Data.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/controls/TextFieldDelegate.h"
+#include "uikit/text/Label.h"
+#include "uikit/views/View.h"
 
 // The sign-up screen: user name, e-mail, password and its confirmation, checked and sent to
 // "/register". A 200 answer may carry the device token, stored under "token" for later

@@ -1,6 +1,6 @@
 #include "screens/BottomSheetViewController.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 uikit::StatusBarStyle BottomSheetViewController::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
 
 // The sheet the map screen presents for its Point tab. Its content is all its storyboard scene.
 class BottomSheetViewController : public uikit::ViewController {

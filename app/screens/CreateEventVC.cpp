@@ -2,17 +2,17 @@
 
 #include <initializer_list>
 
-#include "foundation/ClassBuilder.h"
-#include "foundation/Console.h"
-#include "foundation/DateFormatter.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/Console.h"
+#include "foundation/text/DateFormatter.h"
 #include "quartzcore/Transaction.h"
 #include "shared_ui/Hairlines.h"
 #include "shared_ui/TextFieldStyling.h"
-#include "uikit/AlertAction.h"
-#include "uikit/AlertController.h"
-#include "uikit/Color.h"
-#include "uikit/Image.h"
-#include "uikit/LayoutConstraint.h"
+#include "uikit/constraints/LayoutConstraint.h"
+#include "uikit/controllers/AlertAction.h"
+#include "uikit/controllers/AlertController.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/Image.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ClassInfo.h"
+#include "foundation/objects/ClassInfo.h"
 #include "shared_ui/GradientSlider.h"
-#include "uikit/Button.h"
-#include "uikit/DatePicker.h"
-#include "uikit/Label.h"
-#include "uikit/TextField.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/Button.h"
+#include "uikit/controls/DatePicker.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/text/Label.h"
+#include "uikit/views/View.h"
 
 // The form for composing an event: name, priority, location, start time and date, reminders,
 // repeat days, invitations and a colour. It keeps what the person chooses in its controls

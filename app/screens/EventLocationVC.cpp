@@ -1,6 +1,6 @@
 #include "screens/EventLocationVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 void EventLocationVC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();

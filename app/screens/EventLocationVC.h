@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
 
 // The screen for choosing an event's location. Its content is all its storyboard scene; it keeps
 // the platform's default status-bar style.

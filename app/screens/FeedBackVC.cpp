@@ -1,8 +1,8 @@
 #include "screens/FeedBackVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "shared_ui/RatingStars.h"
-#include "uikit/Image.h"
+#include "uikit/views/Image.h"
 
 uikit::StatusBarStyle FeedBackVC::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/views/View.h"
 
 // The feedback screen: a fixed rating of 4.5 shown as four filled stars and one empty on a
 // black rating view. The stars take no touches and nothing is sent.

@@ -1,6 +1,6 @@
 #include "screens/FenwoHomeCell.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 foundation::ClassInfo FenwoHomeCell::describeClass() {
     return foundation::ClassBuilder<FenwoHomeCell>("FenwoHomeCell", "UITableViewCell")

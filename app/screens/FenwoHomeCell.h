@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TableViewCell.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/scrolling/TableViewCell.h"
 
 // One card of the home feed; all it shows comes from the nib "FenwoHomeCell".
 class FenwoHomeCell : public uikit::TableViewCell {

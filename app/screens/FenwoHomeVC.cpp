@@ -1,9 +1,9 @@
 #include "screens/FenwoHomeVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/FenwoHomeCell.h"
 #include "shared_ui/Hairlines.h"
-#include "uikit/Nib.h"
+#include "uikit/storyboards/Nib.h"
 
 uikit::StatusBarStyle FenwoHomeVC::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TableView.h"
-#include "uikit/TableViewDataSource.h"
-#include "uikit/TableViewDelegate.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/scrolling/TableView.h"
+#include "uikit/scrolling/TableViewDataSource.h"
+#include "uikit/scrolling/TableViewDelegate.h"
+#include "uikit/views/View.h"
 
 // The home feed: a header with hairlines over three placeholder cards, each a row from the
 // nib "FenwoHomeCell" shown as the nib has it.

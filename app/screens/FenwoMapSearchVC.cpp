@@ -1,13 +1,13 @@
 #include "screens/FenwoMapSearchVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/BottomSheetViewController.h"
 #include "screens/ViewBottomBorder.h"
 #include "shared_ui/TextFieldStyling.h"
 #include "shared_ui/ViewStyling.h"
-#include "uikit/Color.h"
-#include "uikit/Image.h"
-#include "uikit/Storyboard.h"
+#include "uikit/storyboards/Storyboard.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/Image.h"
 
 namespace {
 

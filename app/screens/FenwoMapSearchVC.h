@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ClassInfo.h"
+#include "foundation/objects/ClassInfo.h"
 #include "mapkit/MapView.h"
 #include "shared_ui/SearchTextField.h"
-#include "uikit/Button.h"
-#include "uikit/ImageView.h"
-#include "uikit/Label.h"
-#include "uikit/LayoutConstraint.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
+#include "uikit/constraints/LayoutConstraint.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/Button.h"
+#include "uikit/text/Label.h"
+#include "uikit/views/ImageView.h"
+#include "uikit/views/View.h"
 
 // The map screen: a map, a location panel and five tabs (Map, Point, Home, Travel, Food). A
 // tab press underlines its button and reddens its title, clears the other four, and sets the

@@ -1,6 +1,6 @@
 #include "screens/FriendCollectionViewCell.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 foundation::ClassInfo FriendCollectionViewCell::describeClass() {
     return foundation::ClassBuilder<FriendCollectionViewCell>("FriendCollectionViewCell",

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/CollectionViewCell.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/scrolling/CollectionViewCell.h"
 
 // One friend placeholder of a friends-list row; all it shows comes from its prototype.
 class FriendCollectionViewCell : public uikit::CollectionViewCell {

@@ -1,9 +1,9 @@
 #include "screens/FriendSectionTableViewCell.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/FriendCollectionViewCell.h"
 #include "screens/SearchFriendField.h"
-#include "uikit/CollectionViewFlowLayout.h"
+#include "uikit/scrolling/CollectionViewFlowLayout.h"
 
 void FriendSectionTableViewCell::awakeFromNib() {
     uikit::TableViewCell::awakeFromNib();

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/CollectionView.h"
-#include "uikit/CollectionViewDataSource.h"
-#include "uikit/CollectionViewDelegate.h"
-#include "uikit/TableViewCell.h"
-#include "uikit/TextField.h"
-#include "uikit/TextFieldDelegate.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/controls/TextFieldDelegate.h"
+#include "uikit/scrolling/CollectionView.h"
+#include "uikit/scrolling/CollectionViewDataSource.h"
+#include "uikit/scrolling/CollectionViewDelegate.h"
+#include "uikit/scrolling/TableViewCell.h"
 
 // One section row of the friends list: a "Search Friend" field and a grid of eight friend
 // placeholders laid out by a flow layout at the platform's defaults (items 50 by 50). The

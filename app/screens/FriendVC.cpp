@@ -1,6 +1,6 @@
 #include "screens/FriendVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/FriendSectionTableViewCell.h"
 
 uikit::StatusBarStyle FriendVC::preferredStatusBarStyle() const {

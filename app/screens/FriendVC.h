@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TableView.h"
-#include "uikit/TableViewDataSource.h"
-#include "uikit/TableViewDelegate.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/scrolling/TableView.h"
+#include "uikit/scrolling/TableViewDataSource.h"
+#include "uikit/scrolling/TableViewDelegate.h"
 
 // The friends list: five identical section rows, each a search field over a grid of friend
 // placeholders. Nothing is loaded, searched or selected.

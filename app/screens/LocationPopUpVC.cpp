@@ -1,6 +1,6 @@
 #include "screens/LocationPopUpVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 uikit::StatusBarStyle LocationPopUpVC::preferredStatusBarStyle() const {
     return uikit::StatusBarStyle::lightContent;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
 
 // The pop-up shown over the location screen. Its content is all its storyboard scene.
 class LocationPopUpVC : public uikit::ViewController {

@@ -1,6 +1,6 @@
 #include "screens/NotificationCell.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 foundation::ClassInfo NotificationCell::describeClass() {
     return foundation::ClassBuilder<NotificationCell>("NotificationCell", "UITableViewCell")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TableViewCell.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/scrolling/TableViewCell.h"
 
 // One notification row; all it shows comes from its prototype.
 class NotificationCell : public uikit::TableViewCell {

@@ -1,6 +1,6 @@
 #include "screens/NotificationVC.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/NotificationCell.h"
 
 uikit::StatusBarStyle NotificationVC::preferredStatusBarStyle() const {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/TableView.h"
-#include "uikit/TableViewDataSource.h"
-#include "uikit/TableViewDelegate.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/scrolling/TableView.h"
+#include "uikit/scrolling/TableViewDataSource.h"
+#include "uikit/scrolling/TableViewDelegate.h"
 
 // The notifications: two placeholder rows from the table's prototype, at the table's row
 // height.

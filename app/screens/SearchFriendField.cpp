@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "shared_ui/TextFieldStyling.h"
-#include "uikit/Image.h"
-#include "uikit/ImageView.h"
+#include "uikit/views/Image.h"
+#include "uikit/views/ImageView.h"
 
 std::shared_ptr<uikit::TextField> configureSearchField(
     uikit::View& container, const std::weak_ptr<uikit::TextFieldDelegate>& delegate) {

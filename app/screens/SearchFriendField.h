@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "uikit/TextField.h"
-#include "uikit/TextFieldDelegate.h"
-#include "uikit/View.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/controls/TextFieldDelegate.h"
+#include "uikit/views/View.h"
 
 // Builds the "Search Friend" field of the friends list and the friend picker inside the
 // container and returns it for its owner to keep: a field inset 10 points on both sides, as

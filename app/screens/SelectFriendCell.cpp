@@ -1,6 +1,6 @@
 #include "screens/SelectFriendCell.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 foundation::ClassInfo SelectFriendCell::describeClass() {
     return foundation::ClassBuilder<SelectFriendCell>("SelectFriendCell", "UICollectionViewCell")

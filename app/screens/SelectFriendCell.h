@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/Button.h"
-#include "uikit/CollectionViewCell.h"
-#include "uikit/Label.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controls/Button.h"
+#include "uikit/scrolling/CollectionViewCell.h"
+#include "uikit/text/Label.h"
 
 // One friend of the picker's grid; the picker writes its name label, and the check box is
 // only drawn.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "screens/SearchFriendField.h"
 #include "screens/SelectFriendCell.h"
-#include "uikit/CollectionViewFlowLayout.h"
+#include "uikit/scrolling/CollectionViewFlowLayout.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "uikit/CollectionView.h"
-#include "uikit/CollectionViewDataSource.h"
-#include "uikit/CollectionViewDelegateFlowLayout.h"
-#include "uikit/TextField.h"
-#include "uikit/TextFieldDelegate.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/ClassInfo.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/controls/TextFieldDelegate.h"
+#include "uikit/scrolling/CollectionView.h"
+#include "uikit/scrolling/CollectionViewDataSource.h"
+#include "uikit/scrolling/CollectionViewDelegateFlowLayout.h"
 
 // The friend picker: the "Search Friend" field over a two-column grid of eight placeholder
 // friends, each a fixed name on a fixed colour. Nothing is filtered, selected or kept.

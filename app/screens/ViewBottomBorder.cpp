@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/UUID.h"
+#include "foundation/text/UUID.h"
 #include "quartzcore/Layer.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "uikit/Color.h"
-#include "uikit/View.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/View.h"
 
 // A one-point underline along a view's bottom edge, used to mark the selected tab of the map
 // screen. A view tracks at most one underline: its layer is found again by the name that is

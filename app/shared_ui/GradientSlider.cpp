@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "quartzcore/Transaction.h"
 
 namespace {

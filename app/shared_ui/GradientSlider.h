@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/ClassInfo.h"
+#include "foundation/objects/ClassInfo.h"
 #include "quartzcore/GradientLayer.h"
 #include "quartzcore/Layer.h"
-#include "uikit/Color.h"
-#include "uikit/Control.h"
-#include "uikit/Image.h"
+#include "uikit/controls/Control.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/Image.h"
 
 // A horizontal slider drawn entirely with layers: a gradient track (minColor to maxColor, or a
 // rainbow of five hues), a round white thumb carrying an inner dot or icon, and optional images

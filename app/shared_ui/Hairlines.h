@@ -1,8 +1,8 @@
 #pragma once
 
 #include "coregraphics/Geometry.h"
-#include "uikit/Color.h"
-#include "uikit/View.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/View.h"
 
 // Adds two hairline layers filled with the colour to the view's layer: one along the top
 // edge, then one along the bottom edge, each as wide as the view and `thickness` high. Their

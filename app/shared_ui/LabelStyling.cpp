@@ -1,7 +1,7 @@
 #include "shared_ui/LabelStyling.h"
 
-#include "foundation/AttributedString.h"
-#include "foundation/String.h"
+#include "foundation/text/AttributedString.h"
+#include "foundation/text/String.h"
 
 void setColoredText(uikit::Label& label, const std::string& text,
                     const std::vector<std::pair<std::string, uikit::Color>>& parts) {

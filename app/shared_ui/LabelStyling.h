@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "uikit/Color.h"
-#include "uikit/Label.h"
+#include "uikit/text/Label.h"
+#include "uikit/views/Color.h"
 
 // Sets the label's attributed text to the text with the first occurrence of each part's
 // substring (case-sensitive) in the part's colour, parts applied in order so that a later

@@ -1,6 +1,6 @@
 #include "shared_ui/LoadingOverlay.h"
 
-#include "uikit/ActivityIndicatorView.h"
+#include "uikit/views/ActivityIndicatorView.h"
 
 void showLoader(uikit::ViewController& controller) {
     const auto& root = controller.view();

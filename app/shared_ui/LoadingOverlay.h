@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/ViewController.h"
+#include "uikit/controllers/ViewController.h"
 
 // The loading overlay a screen shows while a backend request runs: a half-transparent black
 // view over the whole root view, with a large white spinner turning at its centre. It takes

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "uikit/ImageView.h"
+#include "uikit/views/ImageView.h"
 
 namespace {
 

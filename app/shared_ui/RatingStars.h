@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "coregraphics/Geometry.h"
-#include "uikit/Image.h"
-#include "uikit/View.h"
+#include "uikit/views/Image.h"
+#include "uikit/views/View.h"
 
 // Adds a strip of `count` star image views to the view: a container at x 10, centred
 // vertically on the view's frame height at the time of the call, `count` stars wide with

@@ -1,6 +1,6 @@
 #include "shared_ui/SearchTextField.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 std::shared_ptr<SearchTextField> SearchTextField::create(const Rect& frame) {
     return make<SearchTextField>(frame);

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "foundation/ClassInfo.h"
-#include "foundation/Coder.h"
-#include "uikit/ImageView.h"
-#include "uikit/TextField.h"
-#include "uikit/View.h"
+#include "foundation/objects/ClassInfo.h"
+#include "foundation/objects/Coder.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/views/ImageView.h"
+#include "uikit/views/View.h"
 
 // An icon and a text field side by side, laid out by constraints when the view is created: a
 // 20 by 20 icon 8 points in from the leading edge and centred vertically, and a text field 8

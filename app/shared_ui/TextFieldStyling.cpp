@@ -1,6 +1,6 @@
 #include "shared_ui/TextFieldStyling.h"
 
-#include "foundation/AttributedString.h"
+#include "foundation/text/AttributedString.h"
 
 namespace {
 

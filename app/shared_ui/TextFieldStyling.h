@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "uikit/Color.h"
-#include "uikit/TextField.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/views/Color.h"
 
 // Redraws the field's current placeholder text in the colour, with that colour as its only
 // attribute (earlier colours or fonts go). A field without a placeholder keeps none.

@@ -1,7 +1,7 @@
 #include "shared_ui/ViewStyling.h"
 
-#include "foundation/ClassBuilder.h"
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/ClassRegistry.h"
 
 using coregraphics::CGFloat;
 using foundation::Value;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "coregraphics/Geometry.h"
-#include "uikit/Color.h"
-#include "uikit/View.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/View.h"
 
 // Styling that every view carries, stored in the view's layer and never in the view, so the
 // layer stays the one record of it. Storyboards reach the eight properties by key

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/Error.h"
+#include "foundation/objects/Error.h"
 
 namespace coredata {
 

@@ -6,8 +6,8 @@
 
 #include "coredata/PersistentStore.h"
 #include "coredata/PersistentStoreCoordinator.h"
-#include "foundation/Error.h"
-#include "foundation/Object.h"
+#include "foundation/objects/Error.h"
+#include "foundation/objects/Object.h"
 
 namespace coredata {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 namespace coredata {
 

@@ -1,8 +1,8 @@
 #include "coredata/PersistentContainer.h"
 
 #include "coredata/CocoaError.h"
-#include "foundation/Bundle.h"
-#include "foundation/FileLocations.h"
+#include "foundation/storage/Bundle.h"
+#include "foundation/storage/FileLocations.h"
 
 namespace coredata {
 

@@ -9,8 +9,8 @@
 #include "coredata/ManagedObjectModel.h"
 #include "coredata/PersistentStoreCoordinator.h"
 #include "coredata/StoreDescription.h"
-#include "foundation/Error.h"
-#include "foundation/Object.h"
+#include "foundation/objects/Error.h"
+#include "foundation/objects/Object.h"
 
 namespace coredata {
 

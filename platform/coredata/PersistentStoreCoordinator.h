@@ -7,8 +7,8 @@
 #include "coredata/ManagedObjectModel.h"
 #include "coredata/PersistentStore.h"
 #include "coredata/StoreDescription.h"
-#include "foundation/Error.h"
-#include "foundation/Object.h"
+#include "foundation/objects/Error.h"
+#include "foundation/objects/Object.h"
 
 namespace coredata {
 

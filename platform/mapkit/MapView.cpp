@@ -1,6 +1,6 @@
 #include "mapkit/MapView.h"
 
-#include "foundation/ClassBuilder.h"
+#include "foundation/objects/ClassBuilder.h"
 
 namespace mapkit {
 

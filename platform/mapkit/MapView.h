@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "uikit/View.h"
+#include "uikit/views/View.h"
 
 namespace mapkit {
 

@@ -1,6 +1,6 @@
 #include "mapkit/RegisterClasses.h"
 
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "mapkit/MapView.h"
 
 namespace mapkit {

@@ -8,7 +8,7 @@
 
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 #include "quartzcore/LayerDelegate.h"
 
 namespace quartzcore {

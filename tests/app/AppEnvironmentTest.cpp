@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/UserDefaults.h"
-#include "support/AppEnvironment.h"
+#include "app/support/AppEnvironment.h"
+#include "foundation/storage/UserDefaults.h"
 
 namespace {
 

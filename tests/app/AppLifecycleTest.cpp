@@ -13,14 +13,14 @@
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "foundation/FileLocations.h"
-#include "support/TemporaryDirectory.h"
-#include "uikit/Application.h"
-#include "uikit/LayoutConstraint.h"
-#include "uikit/NavigationController.h"
-#include "uikit/Storyboard.h"
-#include "uikit/Window.h"
+#include "foundation/objects/Console.h"
+#include "foundation/storage/FileLocations.h"
+#include "platform/support/TemporaryDirectory.h"
+#include "uikit/application/Application.h"
+#include "uikit/application/Window.h"
+#include "uikit/constraints/LayoutConstraint.h"
+#include "uikit/controllers/NavigationController.h"
+#include "uikit/storyboards/Storyboard.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/UserDefaults.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

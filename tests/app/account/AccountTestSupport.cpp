@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "account/Backend.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/NetworkEnvironment.h"
-#include "foundation/URLSession.h"
+#include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLSession.h"
+#include "platform/support/ClosedPort.h"
 #include "shared_ui/LoadingOverlay.h"
-#include "support/AppEnvironment.h"
-#include "support/ClosedPort.h"
 
 namespace accounttest {
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "support/AppEnvironment.h"
-#include "support/TestBackend.h"
-#include "uikit/AlertController.h"
-#include "uikit/ViewController.h"
+#include "foundation/objects/Console.h"
+#include "platform/support/TestBackend.h"
+#include "uikit/controllers/AlertController.h"
+#include "uikit/controllers/ViewController.h"
 
 // Helpers for the account screens' tests.
 namespace accounttest {

@@ -2,13 +2,13 @@
 
 #include "AccountTestSupport.h"
 #include "account/CreateNewPasswordVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "foundation/JSONSerialization.h"
-#include "support/AppEnvironment.h"
-#include "support/TestBackend.h"
-#include "support/ViewLookup.h"
-#include "uikit/Button.h"
+#include "foundation/json/JSONSerialization.h"
+#include "foundation/objects/Console.h"
+#include "platform/support/TestBackend.h"
+#include "platform/support/ViewLookup.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 

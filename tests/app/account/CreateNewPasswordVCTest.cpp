@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "account/CreateNewPasswordVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
+#include "foundation/objects/Console.h"
 #include "quartzcore/Layer.h"
 #include "shared_ui/ViewStyling.h"
-#include "support/AppEnvironment.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "account/ForgotPasswordRequest.h"
-#include "foundation/CodingError.h"
-#include "foundation/JSONDecoder.h"
-#include "foundation/JSONEncoder.h"
+#include "foundation/json/CodingError.h"
+#include "foundation/json/JSONDecoder.h"
+#include "foundation/json/JSONEncoder.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "AccountTestSupport.h"
 #include "account/MenuVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "foundation/UserDefaults.h"
-#include "support/AppEnvironment.h"
-#include "support/TemporaryDirectory.h"
-#include "support/TestBackend.h"
-#include "support/ViewLookup.h"
-#include "uikit/Button.h"
-#include "uikit/Storyboard.h"
+#include "foundation/objects/Console.h"
+#include "foundation/storage/UserDefaults.h"
+#include "platform/support/TemporaryDirectory.h"
+#include "platform/support/TestBackend.h"
+#include "platform/support/ViewLookup.h"
+#include "uikit/controls/Button.h"
+#include "uikit/storyboards/Storyboard.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "account/CreateNewPasswordVC.h"
 #include "account/SendEmailVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "support/AppEnvironment.h"
-#include "support/ViewLookup.h"
-#include "uikit/Button.h"
+#include "foundation/objects/Console.h"
+#include "platform/support/ViewLookup.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 

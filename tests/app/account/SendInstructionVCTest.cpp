@@ -8,13 +8,13 @@
 #include "account/CreateNewPasswordVC.h"
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
+#include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
-#include "foundation/Console.h"
-#include "foundation/URLSession.h"
-#include "support/AppEnvironment.h"
-#include "support/TestBackend.h"
-#include "support/ViewLookup.h"
-#include "uikit/Button.h"
+#include "foundation/net/URLSession.h"
+#include "foundation/objects/Console.h"
+#include "platform/support/TestBackend.h"
+#include "platform/support/ViewLookup.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "account/SignUpError.h"
-#include "foundation/JSONDecoder.h"
-#include "foundation/JSONEncoder.h"
+#include "foundation/json/JSONDecoder.h"
+#include "foundation/json/JSONEncoder.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Console.h"
-#include "foundation/Date.h"
-#include "foundation/DateFormatter.h"
+#include "app/support/AppEnvironment.h"
+#include "foundation/objects/Console.h"
+#include "foundation/text/Date.h"
+#include "foundation/text/DateFormatter.h"
+#include "platform/support/ScopedEnvironment.h"
+#include "platform/support/ViewLookup.h"
 #include "quartzcore/Transaction.h"
-#include "support/AppEnvironment.h"
-#include "support/ScopedEnvironment.h"
-#include "support/ViewLookup.h"
-#include "uikit/Image.h"
-#include "uikit/Touch.h"
+#include "uikit/views/Image.h"
+#include "uikit/views/Touch.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/support/AppEnvironment.h"
 #include "screens/FeedBackVC.h"
-#include "support/AppEnvironment.h"
-#include "uikit/ImageView.h"
+#include "uikit/views/ImageView.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/support/AppEnvironment.h"
 #include "screens/FenwoHomeCell.h"
 #include "screens/FenwoHomeVC.h"
-#include "support/AppEnvironment.h"
 
 namespace {
 

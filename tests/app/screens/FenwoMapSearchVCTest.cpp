@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AttributedString.h"
-#include "foundation/Console.h"
+#include "app/support/AppEnvironment.h"
+#include "foundation/objects/Console.h"
+#include "foundation/text/AttributedString.h"
 #include "screens/BottomSheetViewController.h"
 #include "screens/ViewBottomBorder.h"
 #include "shared_ui/ViewStyling.h"
-#include "support/AppEnvironment.h"
-#include "uikit/Image.h"
+#include "uikit/views/Image.h"
 
 namespace {
 

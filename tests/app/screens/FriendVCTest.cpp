@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "foundation/AttributedString.h"
-#include "foundation/Bundle.h"
+#include "app/support/AppEnvironment.h"
+#include "foundation/storage/Bundle.h"
+#include "foundation/text/AttributedString.h"
+#include "platform/support/TemporaryDirectory.h"
 #include "screens/FriendCollectionViewCell.h"
 #include "screens/FriendSectionTableViewCell.h"
 #include "screens/FriendVC.h"
 #include "screens/SearchFriendField.h"
-#include "support/AppEnvironment.h"
-#include "support/TemporaryDirectory.h"
-#include "uikit/ImageView.h"
+#include "uikit/views/ImageView.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/support/AppEnvironment.h"
 #include "screens/NotificationCell.h"
 #include "screens/NotificationVC.h"
-#include "support/AppEnvironment.h"
 
 namespace {
 

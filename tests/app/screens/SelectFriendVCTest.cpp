@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/support/AppEnvironment.h"
 #include "screens/SelectFriendCell.h"
 #include "screens/SelectFriendVC.h"
-#include "support/AppEnvironment.h"
-#include "uikit/ImageView.h"
+#include "uikit/views/ImageView.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/UUID.h"
+#include "foundation/text/UUID.h"
 #include "quartzcore/Layer.h"
-#include "uikit/Button.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "AppClasses.h"
-#include "foundation/ClassRegistry.h"
-#include "foundation/Coder.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Coder.h"
+#include "platform/support/TestImages.h"
 #include "quartzcore/Transaction.h"
-#include "support/TestImages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/AttributedString.h"
+#include "foundation/text/AttributedString.h"
 #include "shared_ui/LabelStyling.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared_ui/LoadingOverlay.h"
-#include "uikit/ActivityIndicatorView.h"
+#include "uikit/views/ActivityIndicatorView.h"
 
 namespace {
 

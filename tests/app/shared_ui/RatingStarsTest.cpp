@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "shared_ui/RatingStars.h"
-#include "uikit/ImageView.h"
+#include "uikit/views/ImageView.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AppClasses.h"
-#include "foundation/ClassRegistry.h"
-#include "foundation/Coder.h"
-#include "foundation/Console.h"
-#include "uikit/LayoutConstraint.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Coder.h"
+#include "foundation/objects/Console.h"
+#include "uikit/constraints/LayoutConstraint.h"
 
 namespace {
 

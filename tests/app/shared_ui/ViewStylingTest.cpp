@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "AppClasses.h"
+#include "platform/support/TemporaryDirectory.h"
 #include "shared_ui/ViewStyling.h"
-#include "support/TemporaryDirectory.h"
-#include "uikit/Storyboard.h"
-#include "uikit/TextField.h"
-#include "uikit/ViewController.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/TextField.h"
+#include "uikit/storyboards/Storyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "coredata/ManagedObjectModel.h"
-#include "support/TemporaryDirectory.h"
+#include "platform/support/TemporaryDirectory.h"
 
 namespace {
 

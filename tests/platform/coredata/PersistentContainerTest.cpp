@@ -6,10 +6,10 @@
 
 #include "coredata/CocoaError.h"
 #include "coredata/PersistentContainer.h"
-#include "foundation/Bundle.h"
-#include "foundation/Data.h"
-#include "foundation/FileLocations.h"
-#include "support/TemporaryDirectory.h"
+#include "foundation/storage/Bundle.h"
+#include "foundation/storage/FileLocations.h"
+#include "foundation/text/Data.h"
+#include "platform/support/TemporaryDirectory.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <fstream>
 
-#include "foundation/ClassRegistry.h"
-#include "foundation/Coder.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Coder.h"
 #include "mapkit/MapView.h"
 #include "mapkit/RegisterClasses.h"
-#include "support/TemporaryDirectory.h"
+#include "platform/support/TemporaryDirectory.h"
 #include "uikit/RegisterClasses.h"
-#include "uikit/Storyboard.h"
-#include "uikit/ViewController.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/storyboards/Storyboard.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ClassBuilder.h"
-#include "foundation/ClassRegistry.h"
-#include "foundation/Coder.h"
-#include "uikit/NavigationController.h"
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Coder.h"
 #include "uikit/RegisterClasses.h"
-#include "uikit/TabBarController.h"
-#include "uikit/View.h"
-#include "uikit/ViewController.h"
-#include "uikit/Window.h"
+#include "uikit/application/Window.h"
+#include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/TabBarController.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/views/View.h"
 
 namespace {
 

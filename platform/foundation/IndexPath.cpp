@@ -1,9 +1,0 @@
-#include "foundation/IndexPath.h"
-
-namespace foundation {
-
-std::ostream& operator<<(std::ostream& os, const IndexPath& indexPath) {
-    return os << "[" << indexPath.section() << ", " << indexPath.item() << "]";
-}
-
-}  // namespace foundation

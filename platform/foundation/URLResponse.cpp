@@ -1,9 +1,0 @@
-#include "foundation/URLResponse.h"
-
-namespace foundation {
-
-std::shared_ptr<URLResponse> URLResponse::create(URL url) {
-    return std::shared_ptr<URLResponse>(new URLResponse(std::move(url)));
-}
-
-}  // namespace foundation

@@ -1,0 +1,38 @@
+#include "foundation/net/URLSession.h"
+
+#include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLTransfer.h"
+#include "foundation/net/URLTransferLoop.h"
+
+namespace foundation {
+
+URLSession& URLSession::shared() {
+    static URLSession session;
+    return session;
+}
+
+URLSession::URLSession()
+    : delegateQueue_("foundation.URLSession.delegateQueue"),
+      transfers_(std::make_unique<URLTransferLoop>()) {}
+
+URLSession::~URLSession() = default;
+
+std::shared_ptr<URLSessionDataTask> URLSession::dataTask(
+    URLRequest request, URLSessionDataTask::CompletionHandler completion) {
+    return std::shared_ptr<URLSessionDataTask>(
+        new URLSessionDataTask(*this, std::move(request), std::move(completion)));
+}
+
+void URLSession::start(std::shared_ptr<URLSessionDataTask> task) {
+    auto finished = [this, task](std::optional<Data> data, std::shared_ptr<URLResponse> response,
+                                 std::optional<Error> error) {
+        delegateQueue_.async([task, data = std::move(data), response = std::move(response),
+                              error = std::move(error)]() mutable {
+            task->complete(std::move(data), std::move(response), std::move(error));
+        });
+    };
+    transfers_->start(std::make_unique<URLTransfer>(
+        task->originalRequest(), NetworkEnvironment::shared().settings(), std::move(finished)));
+}
+
+}  // namespace foundation

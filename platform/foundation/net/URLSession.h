@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "dispatch/SerialQueue.h"
+#include "foundation/net/URLRequest.h"
+#include "foundation/net/URLSessionDataTask.h"
+
+namespace foundation {
+
+class URLTransferLoop;
+
+// Loads URLs over HTTPS, with certificate and host-name verification always on. Transfers
+// run concurrently on the session's own thread; every completion handler runs on the
+// session's one serial background queue, never on the main thread. Only "https" URLs are
+// loaded (redirects included); a request for another scheme fails as an unsupported URL.
+class URLSession {
+  public:
+    static URLSession& shared();
+    ~URLSession();
+    URLSession(const URLSession&) = delete;
+    URLSession& operator=(const URLSession&) = delete;
+
+    // A task for the request; it starts when resumed.
+    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
+                                                 URLSessionDataTask::CompletionHandler completion);
+    // The queue the completion handlers run on.
+    dispatch::SerialQueue& delegateQueue() { return delegateQueue_; }
+
+  private:
+    friend class URLSessionDataTask;
+    URLSession();
+    void start(std::shared_ptr<URLSessionDataTask> task);
+
+    // Declared before the transfer loop so that it outlives it: the loop's last finished
+    // transfers still post their handlers here.
+    dispatch::SerialQueue delegateQueue_;
+    std::unique_ptr<URLTransferLoop> transfers_;
+};
+
+}  // namespace foundation

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <curl/curl.h>
+#include <openssl/types.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "foundation/net/HTTPHeaderFields.h"
+#include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLRequest.h"
+#include "foundation/net/URLSessionDataTask.h"
+#include "foundation/text/Data.h"
+
+namespace foundation {
+
+// One request on the wire: a libcurl easy handle set up from the request and the network
+// environment, collecting the answer. Used only on the transfer loop's thread once started.
+class URLTransfer {
+  public:
+    using Clock = std::chrono::steady_clock;
+    using Finished = URLSessionDataTask::CompletionHandler;
+
+    URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
+                Finished finished);
+    ~URLTransfer();
+    URLTransfer(const URLTransfer&) = delete;
+    URLTransfer& operator=(const URLTransfer&) = delete;
+
+    CURL* handle() const { return handle_; }
+    // When the transfer, idle since its last sign of progress, times out.
+    Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
+    // Marks the start of the transfer on the wire, where idle time starts counting.
+    void started() { lastActivity_ = Clock::now(); }
+
+    // Reports the outcome of the finished transfer to its handler.
+    void finish(CURLcode result);
+    void finishTimedOut();
+
+  private:
+    void setUp(const NetworkEnvironment::Settings& environment);
+    curl_slist* headerList() const;
+    void report(std::optional<Error> error);
+
+    static size_t onHeader(char* text, size_t size, size_t count, void* self);
+    static size_t onBody(char* bytes, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                          curl_off_t uploadTotal, curl_off_t uploaded);
+    static CURLcode onSSLContext(CURL* handle, void* context, void* self);
+
+    const URLRequest request_;
+    Finished finished_;
+    CURL* handle_;
+    curl_slist* headers_ = nullptr;
+    curl_slist* connectTo_ = nullptr;
+    // The authorities to verify against, when the environment adds any.
+    std::shared_ptr<X509_STORE> trustStore_;
+
+    Clock::duration idleTimeout_;
+    Clock::time_point lastActivity_;
+    curl_off_t uploaded_ = 0;
+
+    HTTPHeaderFields responseHeaders_;
+    Data body_;
+};
+
+}  // namespace foundation

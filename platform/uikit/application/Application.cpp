@@ -1,0 +1,167 @@
+#include "uikit/application/Application.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "dispatch/MainQueue.h"
+#include "dispatch/RunLoop.h"
+#include "foundation/net/NetworkEnvironment.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Console.h"
+#include "uikit/application/SceneManifest.h"
+#include "uikit/application/Window.h"
+#include "uikit/storyboards/Storyboard.h"
+
+namespace uikit {
+
+namespace {
+
+std::shared_ptr<Application> sharedApplication;
+
+foundation::ObjectRef instantiate(const std::string& name, const char* role) {
+    auto object = foundation::ClassRegistry::shared().instantiate(name);
+    if (!object) {
+        throw std::runtime_error(std::string("Unable to instantiate the ") + role + " class " +
+                                 name);
+    }
+    return object;
+}
+
+}  // namespace
+
+std::shared_ptr<Application> Application::shared() {
+    return sharedApplication;
+}
+
+std::shared_ptr<Application> Application::launch(const std::string& principalClassName,
+                                                 const std::string& delegateClassName) {
+    auto application = std::dynamic_pointer_cast<Application>(instantiate(
+        principalClassName.empty() ? "UIApplication" : principalClassName, "application"));
+    if (!application) {
+        throw std::runtime_error("The principal class " + principalClassName +
+                                 " is not an application");
+    }
+    sharedApplication = application;
+    // Like the platform, the run loop lays out the key window before it waits for more work.
+    static const bool layoutObserverAdded = [] {
+        dispatch::RunLoop::addBeforeWaitingObserver([] {
+            if (auto window = Window::keyWindow()) {
+                window->layoutIfNeeded();
+            }
+        });
+        return true;
+    }();
+    (void)layoutObserverAdded;
+    application->delegate_ = instantiate(delegateClassName, "application delegate");
+    if (auto* delegate = application->delegate()) {
+        delegate->didFinishLaunching(*application);
+    }
+    application->connectScene(windowApplicationSessionRole);
+    return application;
+}
+
+ApplicationDelegate* Application::delegate() const {
+    return dynamic_cast<ApplicationDelegate*>(delegate_.get());
+}
+
+std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) {
+    auto session = SceneSession::create(role);
+    std::shared_ptr<SceneConfiguration> asked;
+    if (auto* appDelegate = delegate()) {
+        asked = appDelegate->configurationForConnecting(*this, session);
+    }
+    // The manifest fills in the delegate class and storyboard of the configuration named.
+    std::shared_ptr<SceneConfiguration> configuration =
+        asked ? SceneManifest::main().configuration(asked->name(), asked->role()) : nullptr;
+    if (asked && !configuration) {
+        foundation::Console::print(
+            "Info.plist contained no UIScene configuration dictionary "
+            "(looking for configuration named \"" +
+            asked->name() + "\")");
+        configuration = asked;
+    }
+    session->setConfiguration(configuration);
+
+    auto scene = WindowScene::create(session);
+    scenes_.push_back(scene);
+    if (!configuration || configuration->delegateClassName().empty()) {
+        return scene;
+    }
+    scene->setDelegate(instantiate(configuration->delegateClassName(), "scene delegate"));
+    WindowSceneDelegate* sceneDelegate = scene->delegate();
+
+    std::shared_ptr<Window> window;
+    if (!configuration->storyboardName().empty()) {
+        auto storyboard = Storyboard::named(configuration->storyboardName());
+        window = Window::create();
+        window->setRootViewController(storyboard->instantiateInitialViewController());
+        if (sceneDelegate != nullptr) {
+            sceneDelegate->setWindow(window);
+        }
+    }
+    if (sceneDelegate != nullptr) {
+        sceneDelegate->willConnectToSession(*scene, session);
+    }
+    if (window) {
+        window->makeKeyAndVisible();
+    }
+    scene->activate();
+    return scene;
+}
+
+void Application::terminate() {
+    for (const auto& scene : scenes_) {
+        scene->disconnect();
+    }
+}
+
+int ApplicationMain(int, char**, const std::string& principalClassName,
+                    const std::string& delegateClassName) {
+    // The signals are taken by a thread of their own, so that the scenes end on the main
+    // thread like every other lifecycle event. Threads started later inherit the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    // The device's network as the launcher shaped it; a launcher's mistake ends the launch
+    // rather than leaving requests to go somewhere unintended.
+    try {
+        foundation::NetworkEnvironment::shared().applyLaunchEnvironment();
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+
+    auto application = Application::launch(principalClassName, delegateClassName);
+
+    std::atomic<bool> running{true};
+    std::thread signalWaiter([&running, signals] {
+        const timespec poll{0, 100'000'000};
+        while (running) {
+            if (sigtimedwait(&signals, nullptr, &poll) > 0) {
+                dispatch::MainQueue::shared().async([] {
+                    if (auto app = Application::shared()) {
+                        app->terminate();
+                    }
+                    dispatch::RunLoop::stop();
+                });
+                return;
+            }
+        }
+    });
+    // Named so that a launcher (or a test) can tell when interrupts are being handled.
+    pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
+    dispatch::RunLoop::run();
+    running = false;
+    signalWaiter.join();
+    return 0;
+}
+
+}  // namespace uikit

@@ -1,0 +1,102 @@
+#include "uikit/constraints/solver/Objective.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace uikit::layout {
+
+Objective::Objective(Row row) {
+    touch(row);
+    levels_.push_back(Level{0.0, 0, std::move(row)});
+}
+
+std::vector<Objective::Level>::iterator Objective::levelFor(double priority) {
+    return std::lower_bound(
+        levels_.begin(), levels_.end(), priority,
+        [](const Level& level, double value) { return level.priority > value; });
+}
+
+void Objective::touch(const Row& row) {
+    for (const Row::Cell& cell : row.cells()) {
+        candidates_.push_back(cell.symbol);
+    }
+}
+
+void Objective::addError(double priority, Symbol error) {
+    auto level = levelFor(priority);
+    if (level == levels_.end() || level->priority != priority) {
+        level = levels_.insert(level, Level{priority, 0, Row()});
+    }
+    ++level->errors;
+    level->row.insert(error, 1.0);
+    candidates_.push_back(error);
+}
+
+void Objective::removeError(double priority, Symbol error, const Row* basicRow) {
+    auto level = levelFor(priority);
+    if (basicRow != nullptr) {
+        level->row.insert(*basicRow, -1.0);
+        touch(*basicRow);
+    } else {
+        level->row.insert(error, -1.0);
+        candidates_.push_back(error);
+    }
+    if (--level->errors == 0) {
+        touch(level->row);
+        levels_.erase(level);
+    }
+}
+
+double Objective::constant() const {
+    return levels_.empty() ? 0.0 : levels_.front().row.constant();
+}
+
+void Objective::substitute(Symbol symbol, const Row& row) {
+    bool changed = false;
+    for (Level& level : levels_) {
+        changed = level.row.substitute(symbol, row) || changed;
+    }
+    if (changed) {
+        touch(row);
+    }
+}
+
+void Objective::remove(Symbol symbol) {
+    for (Level& level : levels_) {
+        level.row.remove(symbol);
+    }
+    // The symbol's number may be given to a new symbol of another kind.
+    std::erase(candidates_, symbol);
+}
+
+// A symbol's sign is that of its coefficient in the highest level that mentions it.
+bool Objective::isNegative(Symbol symbol) const {
+    for (const Level& level : levels_) {
+        double coefficient = level.row.coefficientFor(symbol);
+        if (coefficient != 0.0) {
+            return coefficient < 0.0;
+        }
+    }
+    return false;
+}
+
+Symbol Objective::enteringSymbol() {
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    std::erase_if(candidates_,
+                  [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });
+    return candidates_.empty() ? Symbol() : candidates_.front();
+}
+
+bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {
+    for (const Level& level : levels_) {
+        double difference =
+            level.row.coefficientFor(lhs) / lhsDivisor - level.row.coefficientFor(rhs) / rhsDivisor;
+        if (!Row::nearZero(difference)) {
+            return difference < 0.0;
+        }
+    }
+    return false;
+}
+
+}  // namespace uikit::layout

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "uikit/constraints/solver/Row.h"
+#include "uikit/constraints/solver/Symbol.h"
+
+namespace uikit::layout {
+
+// What the solver minimises: the error symbols of non-required constraints, one row per
+// priority in use, compared lexicographically from the highest priority down. A coefficient
+// is therefore a vector, and a change that helps a higher priority beats any change to lower
+// ones however many constraints those hold. This is exact where weighted sums (one large factor
+// per priority) would let enough weak constraints outweigh a strong one, and the number of
+// priorities a layout uses is small, so the extra rows cost little.
+class Objective {
+  public:
+    Objective() = default;
+    // A single-level objective: minimise `row`. Used to drive an artificial variable to zero.
+    explicit Objective(Row row);
+
+    // Adds one unit of the (non-basic) error symbol at the priority.
+    void addError(double priority, Symbol error);
+    // Takes one unit of the error symbol away again; `basicRow` is its row when it is basic.
+    void removeError(double priority, Symbol error, const Row* basicRow);
+
+    // The value of the most significant level (0 when there is none).
+    double constant() const;
+
+    void substitute(Symbol symbol, const Row& row);
+    void remove(Symbol symbol);
+
+    // The pivotable symbol with the lowest id whose coefficient is lexicographically negative,
+    // or an invalid symbol when the objective is optimal. Lowest id first (Bland's rule) keeps
+    // the simplex from cycling. Only symbols whose coefficients changed since the last call are
+    // looked at: the others were not negative then and are not now.
+    Symbol enteringSymbol();
+    // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
+    // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex.
+    bool ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const;
+
+  private:
+    struct Level {
+        double priority;
+        int errors;
+        Row row;
+    };
+
+    std::vector<Level>::iterator levelFor(double priority);
+    bool isNegative(Symbol symbol) const;
+    void touch(const Row& row);
+
+    // By descending priority.
+    std::vector<Level> levels_;
+    // Symbols whose coefficients changed since enteringSymbol() last found them non-negative.
+    std::vector<Symbol> candidates_;
+};
+
+}  // namespace uikit::layout

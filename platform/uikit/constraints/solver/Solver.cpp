@@ -1,0 +1,505 @@
+#include "uikit/constraints/solver/Solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace uikit::layout {
+
+namespace {
+
+void requireFinite(double value, const char* what) {
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string(what) + " is not finite");
+    }
+}
+
+}  // namespace
+
+std::optional<Conflict> Solver::addConstraint(const Constraint& constraint) {
+    if (constraints_.contains(constraint)) {
+        return std::nullopt;
+    }
+    Record record;
+    record.order = nextOrder_++;
+    Row row = createRow(constraint, record);
+    Symbol subject = chooseSubject(row, record);
+    if (!subject.isValid() &&
+        std::all_of(row.cells().begin(), row.cells().end(),
+                    [](const Row::Cell& cell) { return cell.symbol.isDummy(); })) {
+        // Only markers of required equations are left: the constraint follows from them when
+        // the constant is zero, and contradicts them otherwise.
+        if (!Row::nearZero(row.constant())) {
+            std::vector<Symbol> certificate;
+            for (const Row::Cell& cell : row.cells()) {
+                certificate.push_back(cell.symbol);
+            }
+            forget(constraint, record);
+            return Conflict(constraint, requiredOwners(certificate, constraint));
+        }
+        subject = record.marker;
+    }
+    if (subject.isValid()) {
+        row.solveFor(subject);
+        substitute(subject, row);
+        tableau_.addRow(subject, std::move(row));
+    } else {
+        std::vector<Symbol> certificate;
+        if (!addWithArtificialVariable(row, certificate)) {
+            forget(constraint, record);
+            optimize(objective_);
+            return Conflict(constraint, requiredOwners(certificate, constraint));
+        }
+    }
+    constraints_.emplace(constraint, record);
+    optimize(objective_);
+    return std::nullopt;
+}
+
+bool Solver::removeConstraint(const Constraint& constraint) {
+    auto found = constraints_.find(constraint);
+    if (found == constraints_.end()) {
+        return false;
+    }
+    Record record = found->second;
+    constraints_.erase(found);
+    double priority = constraint.strength().priority();
+    for (Symbol error : {record.marker, record.other}) {
+        if (error.kind == SymbolKind::error) {
+            objective_.removeError(priority, error,
+                                   tableau_.isBasic(error) ? &tableau_.row(error) : nullptr);
+        }
+    }
+    // Once the marker is basic, its row is the constraint's own and can be dropped.
+    if (!tableau_.isBasic(record.marker)) {
+        Symbol leaving = markerLeavingSymbol(record.marker);
+        if (leaving.isValid()) {
+            pivot(record.marker, leaving);
+        }
+    }
+    forget(constraint, record);
+    optimize(objective_);
+    return true;
+}
+
+bool Solver::hasConstraint(const Constraint& constraint) const {
+    return constraints_.contains(constraint);
+}
+
+std::optional<Conflict> Solver::setConstant(const Constraint& constraint, double constant) {
+    requireFinite(constant, "A layout constraint's constant");
+    auto found = constraints_.find(constraint);
+    if (found == constraints_.end()) {
+        constraint.setConstant(constant);
+        return std::nullopt;
+    }
+    Record& record = found->second;
+    if (constant == record.constant) {
+        return std::nullopt;
+    }
+    double shift = (constant - record.constant) / record.markerCoefficient;
+    infeasible_.clear();
+    Symbol broken = shiftMarker(record.marker, shift);
+    if (!broken.isValid()) {
+        broken = dualOptimize();
+    }
+    if (broken.isValid()) {
+        std::vector<Symbol> certificate{broken};
+        for (const Row::Cell& cell : tableau_.row(broken).cells()) {
+            certificate.push_back(cell.symbol);
+        }
+        // The old constant held, so shifting back leaves a basis the dual simplex can repair.
+        shiftMarker(record.marker, -shift);
+        infeasible_.clear();
+        for (Symbol basic : tableau_.basicSymbols()) {
+            if (basic.isPivotable() && tableau_.row(basic).constant() < -Row::epsilon) {
+                infeasible_.push_back(basic);
+            }
+        }
+        dualOptimize();
+        return Conflict(constraint, requiredOwners(certificate, constraint));
+    }
+    record.constant = constant;
+    constraint.setConstant(constant);
+    return std::nullopt;
+}
+
+bool Solver::addEditVariable(const Variable& variable, Strength strength) {
+    if (strength.isRequired() || edits_.contains(variable)) {
+        return false;
+    }
+    Constraint constraint(variable, Relation::equal, variable.value(), strength);
+    // A constraint that is not required is never refused.
+    static_cast<void>(addConstraint(constraint));
+    edits_.emplace(variable, constraint);
+    return true;
+}
+
+bool Solver::removeEditVariable(const Variable& variable) {
+    auto found = edits_.find(variable);
+    if (found == edits_.end()) {
+        return false;
+    }
+    removeConstraint(found->second);
+    edits_.erase(found);
+    return true;
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const {
+    return edits_.contains(variable);
+}
+
+bool Solver::suggestValue(const Variable& variable, double value) {
+    requireFinite(value, "A suggested value");
+    auto found = edits_.find(variable);
+    if (found == edits_.end()) {
+        return false;
+    }
+    // An edit constraint is not required, so any value can be taken.
+    static_cast<void>(setConstant(found->second, value));
+    return true;
+}
+
+void Solver::updateVariables() {
+    for (const VariableRecord& record : variables_) {
+        record.variable.setValue(
+            tableau_.isBasic(record.symbol) ? tableau_.row(record.symbol).constant() : 0.0);
+    }
+}
+
+// The constraint's row, `terms - constant + markers = 0`, with basic variables replaced by
+// their rows. A slack makes an inequality an equation; a non-required constraint gets error
+// symbols, counted in the objective at its priority; a required equation gets a dummy marker.
+Row Solver::createRow(const Constraint& constraint, Record& record) {
+    Row row(-constraint.constant());
+    for (const Term& term : constraint.terms()) {
+        Symbol symbol = retainVariable(term.variable());
+        if (tableau_.isBasic(symbol)) {
+            row.insert(tableau_.row(symbol), term.coefficient());
+        } else {
+            row.insert(symbol, term.coefficient());
+        }
+    }
+    record.constant = constraint.constant();
+    double priority = constraint.strength().priority();
+    bool required = constraint.strength().isRequired();
+    if (constraint.relation() == Relation::equal) {
+        if (required) {
+            record.marker = tableau_.newSymbol(SymbolKind::dummy);
+            record.markerCoefficient = 1.0;
+            row.insert(record.marker, 1.0);
+        } else {
+            // terms - constant = plus - minus
+            record.marker = tableau_.newSymbol(SymbolKind::error);
+            record.other = tableau_.newSymbol(SymbolKind::error);
+            record.markerCoefficient = -1.0;
+            row.insert(record.marker, -1.0);
+            row.insert(record.other, 1.0);
+            objective_.addError(priority, record.marker);
+            objective_.addError(priority, record.other);
+        }
+    } else {
+        // terms - constant + slack = 0 for <=, terms - constant - slack = 0 for >=; the error
+        // of a non-required inequality takes up what the slack cannot.
+        double coefficient = constraint.relation() == Relation::lessThanOrEqual ? 1.0 : -1.0;
+        record.marker = tableau_.newSymbol(SymbolKind::slack);
+        record.markerCoefficient = coefficient;
+        row.insert(record.marker, coefficient);
+        if (!required) {
+            record.other = tableau_.newSymbol(SymbolKind::error);
+            row.insert(record.other, -coefficient);
+            objective_.addError(priority, record.other);
+        }
+    }
+    if (row.constant() < 0.0) {
+        row.reverseSign();
+    }
+    return row;
+}
+
+// A variable if there is one: variables are unrestricted, so any value keeps the tableau
+// feasible, and restricted rows never come to mention them. Otherwise a slack or error marker
+// with a negative coefficient, which the row's non-negative constant keeps non-negative.
+Symbol Solver::chooseSubject(const Row& row, const Record& record) const {
+    for (const Row::Cell& cell : row.cells()) {
+        if (cell.symbol.isExternal()) {
+            return cell.symbol;
+        }
+    }
+    for (Symbol marker : {record.marker, record.other}) {
+        if (marker.isPivotable() && row.coefficientFor(marker) < 0.0) {
+            return marker;
+        }
+    }
+    return Symbol();
+}
+
+// Phase one of the simplex for a row without a ready subject: an artificial slack is set
+// equal to the row and minimised. The constraint can hold exactly when it reaches zero. If it
+// cannot, the artificial row is dropped; the other rows then still describe exactly the
+// constraints before, and the artificial row's symbols name the markers of the required
+// constraints that stand in the way.
+bool Solver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& certificate) {
+    Symbol artificial = tableau_.newSymbol(SymbolKind::slack);
+    tableau_.addRow(artificial, row);
+    artificial_.emplace(row);
+    optimize(*artificial_);
+    bool success = Row::nearZero(artificial_->constant());
+    artificial_.reset();
+    if (tableau_.isBasic(artificial)) {
+        Row artificialRow = tableau_.takeRow(artificial);
+        if (!success) {
+            for (const Row::Cell& cell : artificialRow.cells()) {
+                certificate.push_back(cell.symbol);
+            }
+            discard(artificial);
+            return false;
+        }
+        if (!artificialRow.cells().empty()) {
+            // A row of dummies alone takes a dummy, which keeps the rows of basic dummies free
+            // of any other symbol.
+            const std::vector<Row::Cell>& cells = artificialRow.cells();
+            auto pivotable = std::find_if(cells.begin(), cells.end(), [](const Row::Cell& cell) {
+                return cell.symbol.isPivotable();
+            });
+            Symbol entering = pivotable != cells.end() ? pivotable->symbol : cells.front().symbol;
+            artificialRow.solveFor(artificial, entering);
+            substitute(entering, artificialRow);
+            tableau_.addRow(entering, std::move(artificialRow));
+        }
+    }
+    discard(artificial);
+    return true;
+}
+
+void Solver::forget(const Constraint& constraint, const Record& record) {
+    discard(record.marker);
+    if (record.other.isValid()) {
+        discard(record.other);
+    }
+    for (const Term& term : constraint.terms()) {
+        releaseVariable(term.variable());
+    }
+}
+
+void Solver::discard(Symbol symbol) {
+    tableau_.discard(symbol);
+    objective_.remove(symbol);
+}
+
+Symbol Solver::retainVariable(const Variable& variable) {
+    auto [found, inserted] = variableIndex_.try_emplace(variable, variables_.size());
+    if (inserted) {
+        variables_.push_back(VariableRecord{variable, tableau_.newSymbol(SymbolKind::external), 0});
+    }
+    VariableRecord& record = variables_[found->second];
+    ++record.uses;
+    return record.symbol;
+}
+
+// A variable that no constraint mentions any more has dropped out of every row; it leaves the
+// solver and keeps its last value.
+void Solver::releaseVariable(const Variable& variable) {
+    auto found = variableIndex_.find(variable);
+    std::size_t index = found->second;
+    if (--variables_[index].uses > 0) {
+        return;
+    }
+    discard(variables_[index].symbol);
+    variableIndex_.erase(found);
+    if (index + 1 != variables_.size()) {
+        variables_[index] = std::move(variables_.back());
+        variableIndex_[variables_[index].variable] = index;
+    }
+    variables_.pop_back();
+}
+
+void Solver::substitute(Symbol symbol, const Row& row) {
+    tableau_.substitute(symbol, row, infeasible_);
+    objective_.substitute(symbol, row);
+    if (artificial_) {
+        artificial_->substitute(symbol, row);
+    }
+}
+
+void Solver::pivot(Symbol entering, Symbol leaving) {
+    Row row = tableau_.takeRow(leaving);
+    row.solveFor(leaving, entering);
+    substitute(entering, row);
+    tableau_.addRow(entering, std::move(row));
+}
+
+// The primal simplex. Its pivots keep every row feasible, so rows flagged as infeasible on the
+// way are only round-off and are dropped.
+void Solver::optimize(Objective& objective) {
+    for (;;) {
+        Symbol entering = objective.enteringSymbol();
+        if (!entering.isValid()) {
+            break;
+        }
+        Symbol leaving = leavingSymbol(entering);
+        // The objective sums non-negative errors, so some row always limits the entering
+        // symbol; without one there is nothing better to reach.
+        if (!leaving.isValid()) {
+            break;
+        }
+        pivot(entering, leaving);
+    }
+    infeasible_.clear();
+}
+
+// The restricted row that limits the entering symbol first; ties go to the lowest symbol.
+Symbol Solver::leavingSymbol(Symbol entering) const {
+    Symbol leaving;
+    double lowest = std::numeric_limits<double>::infinity();
+    for (Symbol basic : tableau_.column(entering)) {
+        if (basic.isExternal()) {
+            continue;
+        }
+        const Row& row = tableau_.row(basic);
+        double coefficient = row.coefficientFor(entering);
+        if (coefficient < 0.0) {
+            double ratio = -row.constant() / coefficient;
+            if (ratio < lowest) {
+                lowest = ratio;
+                leaving = basic;
+            }
+        }
+    }
+    return leaving;
+}
+
+// The row through which a constraint's marker enters the basis when the constraint goes. A
+// dummy's row keeps rows of basic dummies free of other symbols; among restricted rows the
+// ratio tests keep the tableau feasible; a variable's row is the last resort.
+Symbol Solver::markerLeavingSymbol(Symbol marker) const {
+    Symbol dummy;
+    Symbol shrinking;
+    Symbol growing;
+    Symbol external;
+    double lowestShrinking = std::numeric_limits<double>::infinity();
+    double lowestGrowing = std::numeric_limits<double>::infinity();
+    for (Symbol basic : tableau_.column(marker)) {
+        const Row& row = tableau_.row(basic);
+        double coefficient = row.coefficientFor(marker);
+        if (basic.isDummy()) {
+            if (!dummy.isValid()) {
+                dummy = basic;
+            }
+        } else if (basic.isExternal()) {
+            if (!external.isValid()) {
+                external = basic;
+            }
+        } else if (coefficient < 0.0) {
+            double ratio = -row.constant() / coefficient;
+            if (ratio < lowestShrinking) {
+                lowestShrinking = ratio;
+                shrinking = basic;
+            }
+        } else {
+            double ratio = row.constant() / coefficient;
+            if (ratio < lowestGrowing) {
+                lowestGrowing = ratio;
+                growing = basic;
+            }
+        }
+    }
+    for (Symbol candidate : {dummy, shrinking, growing}) {
+        if (candidate.isValid()) {
+            return candidate;
+        }
+    }
+    return external;
+}
+
+// The dual simplex, after constants changed: each restricted row with a negative constant
+// leaves the basis, lowest symbol first (the dual form of Bland's rule), for the symbol that
+// keeps the objective optimal.
+Symbol Solver::dualOptimize() {
+    while (!infeasible_.empty()) {
+        auto lowest = std::min_element(infeasible_.begin(), infeasible_.end());
+        Symbol leaving = *lowest;
+        *lowest = infeasible_.back();
+        infeasible_.pop_back();
+        if (!tableau_.isBasic(leaving) || tableau_.row(leaving).constant() >= -Row::epsilon) {
+            continue;
+        }
+        Symbol entering = dualEnteringSymbol(tableau_.row(leaving));
+        if (!entering.isValid()) {
+            // Nothing can raise the row to zero: the required constraints contradict.
+            return leaving;
+        }
+        pivot(entering, leaving);
+    }
+    return Symbol();
+}
+
+Symbol Solver::dualEnteringSymbol(const Row& row) const {
+    Symbol entering;
+    double divisor = 0.0;
+    for (const Row::Cell& cell : row.cells()) {
+        if (cell.coefficient > 0.0 && cell.symbol.isPivotable() &&
+            (!entering.isValid() ||
+             objective_.ratioLess(cell.symbol, cell.coefficient, entering, divisor))) {
+            entering = cell.symbol;
+            divisor = cell.coefficient;
+        }
+    }
+    return entering;
+}
+
+// A new constant c' for a constraint whose marker m has coefficient a in the constraint's
+// original row is the old row with m replaced by m - (c' - c) / a. Every row is a combination
+// of original rows, and m is in only one of them, so each row that mentions m moves by its
+// coefficient of m times the shift, and m's own row (if it is basic) by the shift itself.
+Symbol Solver::shiftMarker(Symbol marker, double shift) {
+    Symbol broken;
+    auto move = [&](Symbol basic, double delta) {
+        tableau_.addToConstant(basic, delta);
+        double constant = tableau_.row(basic).constant();
+        if (basic.isDummy() && !Row::nearZero(constant)) {
+            broken = basic;
+        } else if (basic.isPivotable() && constant < -Row::epsilon) {
+            infeasible_.push_back(basic);
+        }
+    };
+    if (tableau_.isBasic(marker)) {
+        move(marker, shift);
+    } else {
+        for (Symbol basic : tableau_.column(marker)) {
+            move(basic, -tableau_.row(basic).coefficientFor(marker) * shift);
+        }
+    }
+    return broken;
+}
+
+std::vector<Constraint> Solver::requiredOwners(const std::vector<Symbol>& symbols,
+                                               const Constraint& except) const {
+    std::vector<std::uint32_t> ids;
+    for (Symbol symbol : symbols) {
+        ids.push_back(symbol.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    auto mentioned = [&](Symbol marker) {
+        return marker.isValid() && std::binary_search(ids.begin(), ids.end(), marker.id);
+    };
+    std::vector<std::pair<std::uint64_t, Constraint>> owners;
+    for (const auto& [constraint, record] : constraints_) {
+        if (constraint.strength().isRequired() && !(constraint == except) &&
+            (mentioned(record.marker) || mentioned(record.other))) {
+            owners.emplace_back(record.order, constraint);
+        }
+    }
+    std::sort(owners.begin(), owners.end(),
+              [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+    std::vector<Constraint> result;
+    for (const auto& owner : owners) {
+        result.push_back(owner.second);
+    }
+    return result;
+}
+
+}  // namespace uikit::layout

@@ -1,0 +1,53 @@
+#include "uikit/controllers/TabBarController.h"
+
+#include <algorithm>
+
+namespace uikit {
+
+std::shared_ptr<TabBarController> TabBarController::create() {
+    return std::make_shared<TabBarController>();
+}
+
+void TabBarController::setViewControllers(
+    const std::vector<std::shared_ptr<ViewController>>& controllers) {
+    std::shared_ptr<ViewController> oldSelected = selectedViewController();
+    std::vector<std::shared_ptr<ViewController>> old = children();
+    for (const auto& controller : old) {
+        controller->removeFromParent();
+    }
+    for (const auto& controller : controllers) {
+        addChild(controller);
+    }
+    if (selectedIndex_ >= children().size()) {
+        selectedIndex_ = 0;
+    }
+    switchShownChild(oldSelected, selectedViewController(), false);
+}
+
+std::shared_ptr<ViewController> TabBarController::selectedViewController() const {
+    return selectedIndex_ < children().size() ? children()[selectedIndex_] : nullptr;
+}
+
+void TabBarController::setSelectedIndex(std::size_t index) {
+    if (index >= children().size() || index == selectedIndex_) {
+        return;
+    }
+    std::shared_ptr<ViewController> oldSelected = selectedViewController();
+    selectedIndex_ = index;
+    switchShownChild(oldSelected, selectedViewController(), false);
+}
+
+void TabBarController::setSelectedViewController(
+    const std::shared_ptr<ViewController>& controller) {
+    auto it = std::find(children().begin(), children().end(), controller);
+    if (it != children().end()) {
+        setSelectedIndex(static_cast<std::size_t>(it - children().begin()));
+    }
+}
+
+void TabBarController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    showOnlyChildView(selectedViewController());
+}
+
+}  // namespace uikit

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "uikit/controllers/ViewController.h"
+
+namespace uikit {
+
+// A row of tabs, one per child controller; the selected child's view is shown (from the time
+// the tab bar controller appears, so other tabs' views load only when they are selected).
+class TabBarController : public ViewController {
+  public:
+    static std::shared_ptr<TabBarController> create();
+
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
+        return children();
+    }
+    // Keeps the selected index when it is still in range, else selects the first tab.
+    void setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers);
+
+    std::size_t selectedIndex() const { return selectedIndex_; }
+    // An index out of range is ignored.
+    void setSelectedIndex(std::size_t index);
+    // Null when there are no tabs.
+    std::shared_ptr<ViewController> selectedViewController() const;
+    // A controller that is not one of the tabs is ignored.
+    void setSelectedViewController(const std::shared_ptr<ViewController>& controller);
+
+    void viewWillAppear(bool animated) override;
+
+  private:
+    std::size_t selectedIndex_ = 0;
+};
+
+}  // namespace uikit

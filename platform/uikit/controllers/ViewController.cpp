@@ -1,0 +1,289 @@
+#include "uikit/controllers/ViewController.h"
+
+#include <sstream>
+
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Console.h"
+#include "uikit/application/Window.h"
+#include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/TabBarController.h"
+#include "uikit/views/Screen.h"
+
+namespace uikit {
+
+namespace {
+
+// How the platform names an object in its messages: <Class: 0xaddress>.
+std::string describe(const ViewController& controller) {
+    std::ostringstream text;
+    text << '<' << controller.className() << ": " << static_cast<const void*>(&controller) << '>';
+    return text.str();
+}
+
+template <class T>
+std::shared_ptr<T> findAncestor(const ViewController& controller) {
+    for (auto parent = controller.parent(); parent; parent = parent->parent()) {
+        if (auto found = std::dynamic_pointer_cast<T>(parent)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ViewController> ViewController::create() {
+    return std::make_shared<ViewController>();
+}
+
+bool ViewController::initWithCoder(const foundation::Coder& coder) {
+    const foundation::ClassInfo* info =
+        foundation::ClassRegistry::shared().find("UIViewController");
+    if (info == nullptr) {
+        return true;
+    }
+    for (const auto& [key, value] : coder.values()) {
+        auto property = info->properties.find(key);
+        if (property != info->properties.end() && property->second.set) {
+            property->second.set(*this, value);
+        }
+    }
+    return true;
+}
+
+const std::shared_ptr<View>& ViewController::view() {
+    if (!loaded_ && !loading_) {
+        loading_ = true;
+        if (!view_) {
+            loadView();
+        }
+        if (!view_) {  // an override that made no view
+            view_ = View::create(Screen::main().bounds());
+        }
+        loading_ = false;
+        loaded_ = true;
+        view_->setViewController(sharedAs<ViewController>());
+        viewDidLoad();
+    }
+    return view_;
+}
+
+void ViewController::setView(std::shared_ptr<View> view) {
+    if (loaded_ && view_) {
+        view_->setViewController(nullptr);
+    }
+    view_ = std::move(view);
+    if (loaded_ && view_) {
+        view_->setViewController(sharedAs<ViewController>());
+    }
+}
+
+void ViewController::loadView() {
+    setView(View::create(Screen::main().bounds()));
+}
+void ViewController::viewDidLoad() {}
+void ViewController::viewWillAppear(bool) {}
+void ViewController::viewDidAppear(bool) {}
+void ViewController::viewWillDisappear(bool) {}
+void ViewController::viewDidDisappear(bool) {}
+
+void ViewController::setStoryboard(std::shared_ptr<Storyboard> storyboard) {
+    storyboard_ = std::move(storyboard);
+}
+
+void ViewController::setTitle(std::string title) {
+    title_ = std::move(title);
+}
+
+void ViewController::setModalPresentationStyle(ModalPresentationStyle style) {
+    modalPresentationStyle_ = style;
+}
+
+StatusBarStyle ViewController::preferredStatusBarStyle() const {
+    return StatusBarStyle::defaultStyle;
+}
+
+std::shared_ptr<ViewController> ViewController::presentationRoot() {
+    std::shared_ptr<ViewController> root = sharedAs<ViewController>();
+    while (auto parent = root->parent()) {
+        root = parent;
+    }
+    return root;
+}
+
+void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated,
+                             Completion completion) {
+    if (!controller || controller.get() == this) {
+        return;
+    }
+    std::shared_ptr<ViewController> root = presentationRoot();
+    if (root->presented_) {
+        foundation::Console::printLine(
+            "Attempt to present " + describe(*controller) + " on " + describe(*root) + " (from " +
+            describe(*this) + ") which is already presenting " + describe(*root->presented_) + ".");
+        return;
+    }
+    if (auto other = controller->presentingViewController()) {
+        foundation::Console::printLine(
+            "Application tried to present modally a view controller " + describe(*controller) +
+            " that is already being presented by " + describe(*other) + ".");
+        return;
+    }
+    root->presented_ = controller;
+    controller->presenting_ = root;
+
+    const std::shared_ptr<View>& shown = controller->view();
+    const std::shared_ptr<View> rootView = root->viewIfLoaded();
+    if (auto window = rootView ? rootView->window() : nullptr) {
+        shown->setFrame(window->bounds());
+        window->addSubview(shown);
+    }
+    controller->forwardAppearance(true, animated);
+    if (completion) {
+        completion();
+    }
+}
+
+void ViewController::dismiss(bool animated, Completion completion) {
+    std::shared_ptr<ViewController> root = presentationRoot();
+    std::shared_ptr<ViewController> host = root->presented_ ? root : root->presenting_.lock();
+    if (host && host->presented_) {
+        // Everything the dismissed controller presents goes with it, topmost first.
+        std::vector<std::shared_ptr<ViewController>> chain;
+        for (auto c = host->presented_; c; c = c->presented_) {
+            chain.push_back(c);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const std::shared_ptr<ViewController>& c = *it;
+            c->forwardAppearance(false, animated);
+            if (auto shown = c->viewIfLoaded();
+                shown && std::dynamic_pointer_cast<Window>(shown->superview())) {
+                shown->removeFromSuperview();
+            }
+            c->presenting_.reset();
+            c->presented_.reset();
+        }
+        host->presented_.reset();
+    }
+    if (completion) {
+        completion();
+    }
+}
+
+std::shared_ptr<ViewController> ViewController::presentedViewController() const {
+    return const_cast<ViewController*>(this)->presentationRoot()->presented_;
+}
+
+std::shared_ptr<ViewController> ViewController::presentingViewController() const {
+    return const_cast<ViewController*>(this)->presentationRoot()->presenting_.lock();
+}
+
+void ViewController::addChild(const std::shared_ptr<ViewController>& child) {
+    if (!child || child.get() == this || child->parent().get() == this) {
+        return;
+    }
+    for (auto p = parent(); p; p = p->parent()) {
+        if (p == child) {
+            return;  // a controller cannot contain its own ancestor
+        }
+    }
+    // `child` may be an element of the old parent's children, which removeFromParent erases.
+    std::shared_ptr<ViewController> moved = child;
+    moved->removeFromParent();
+    moved->parent_ = sharedAs<ViewController>();
+    children_.push_back(std::move(moved));
+}
+
+void ViewController::removeFromParent() {
+    if (auto p = parent()) {
+        std::shared_ptr<ViewController> self = sharedAs<ViewController>();
+        std::erase(p->children_, self);
+    }
+    parent_.reset();
+}
+
+std::shared_ptr<NavigationController> ViewController::navigationController() const {
+    return findAncestor<NavigationController>(*this);
+}
+
+std::shared_ptr<TabBarController> ViewController::tabBarController() const {
+    return findAncestor<TabBarController>(*this);
+}
+
+std::vector<std::shared_ptr<ViewController>> ViewController::visibleChildren() const {
+    std::vector<std::shared_ptr<ViewController>> visible;
+    if (!loaded_) {
+        return visible;
+    }
+    for (const auto& child : children_) {
+        auto childView = child->viewIfLoaded();
+        if (childView && !childView->isHidden() && childView.get() != view_.get() &&
+            childView->isDescendantOfView(*view_)) {
+            visible.push_back(child);
+        }
+    }
+    return visible;
+}
+
+void ViewController::showOnlyChildView(const std::shared_ptr<ViewController>& child) {
+    const std::shared_ptr<View>& container = view();
+    for (const auto& other : children_) {
+        auto otherView = other->viewIfLoaded();
+        if (other != child && otherView && otherView->superview() == container) {
+            otherView->removeFromSuperview();
+        }
+    }
+    if (child) {
+        const std::shared_ptr<View>& childView = child->view();
+        childView->setFrame(container->bounds());
+        container->addSubview(childView);
+    }
+}
+
+void ViewController::switchShownChild(const std::shared_ptr<ViewController>& oldChild,
+                                      const std::shared_ptr<ViewController>& newChild,
+                                      bool animated) {
+    if (!appeared_ || oldChild == newChild) {
+        return;  // the next appearance shows the right child
+    }
+    if (oldChild) {
+        oldChild->forwardAppearance(false, animated);
+        if (auto oldView = oldChild->viewIfLoaded(); oldView && oldView->superview() == view_) {
+            oldView->removeFromSuperview();
+        }
+    }
+    showOnlyChildView(newChild);
+    if (newChild) {
+        newChild->forwardAppearance(true, animated);
+    }
+}
+
+void ViewController::callAppearanceHooks(bool appearing, bool will, bool animated) {
+    if (will) {
+        appearing ? viewWillAppear(animated) : viewWillDisappear(animated);
+    } else {
+        appearing ? viewDidAppear(animated) : viewDidDisappear(animated);
+        appeared_ = appearing;
+    }
+    // Asked after the hook, which may install a child's view.
+    for (const auto& child : visibleChildren()) {
+        child->callAppearanceHooks(appearing, will, animated);
+    }
+}
+
+void ViewController::forwardAppearance(bool appearing, bool animated) {
+    callAppearanceHooks(appearing, true, animated);
+    callAppearanceHooks(appearing, false, animated);
+}
+
+std::shared_ptr<Responder> ViewController::nextResponder() const {
+    if (auto p = parent()) {
+        return p;
+    }
+    if (auto shown = viewIfLoaded()) {
+        return shown->superview();
+    }
+    return nullptr;
+}
+
+}  // namespace uikit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "foundation/objects/Object.h"
+#include "uikit/storyboards/StoryboardError.h"
+
+namespace uikit {
+
+class ViewController;
+
+// A storyboard file of the bundle: scenes that are instantiated on demand, each time as a
+// fresh graph of objects. Every failure throws StoryboardError naming what is missing.
+class Storyboard : public foundation::Object {
+  public:
+    // The storyboard "storyboards/NAME.storyboard" of the main bundle.
+    static std::shared_ptr<Storyboard> named(const std::string& name);
+    static std::shared_ptr<Storyboard> fromFile(const std::filesystem::path& file,
+                                                const std::string& name);
+
+    const std::string& name() const { return name_; }
+    std::shared_ptr<ViewController> instantiateInitialViewController();
+    // The scene whose storyboard identifier is `identifier`.
+    std::shared_ptr<ViewController> instantiateViewController(const std::string& identifier);
+    // The scene whose id is `sceneId` (segues and relationships point at scenes by id).
+    std::shared_ptr<ViewController> instantiateScene(const std::string& sceneId);
+
+  private:
+    std::shared_ptr<ViewController> build(const pugi::xml_node& scene);
+
+    std::string name_;
+    // Parsed once per file and shared by every storyboard object made from it.
+    std::shared_ptr<const pugi::xml_document> document_;
+};
+
+}  // namespace uikit

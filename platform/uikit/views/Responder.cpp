@@ -1,0 +1,49 @@
+#include "uikit/views/Responder.h"
+
+namespace uikit {
+
+namespace {
+
+// UI work is main-thread only, so the first responder needs no lock.
+std::weak_ptr<Responder> firstResponder;
+
+}  // namespace
+
+std::shared_ptr<Responder> Responder::nextResponder() const {
+    return nullptr;
+}
+
+bool Responder::canBecomeFirstResponder() const {
+    return false;
+}
+
+bool Responder::becomeFirstResponder() {
+    if (isFirstResponder()) {
+        return true;
+    }
+    if (!canBecomeFirstResponder()) {
+        return false;
+    }
+    if (auto current = firstResponder.lock(); current && !current->resignFirstResponder()) {
+        return false;
+    }
+    firstResponder = sharedAs<Responder>();
+    return true;
+}
+
+bool Responder::resignFirstResponder() {
+    if (isFirstResponder()) {
+        firstResponder.reset();
+    }
+    return true;
+}
+
+bool Responder::isFirstResponder() const {
+    return firstResponder.lock().get() == this;
+}
+
+std::shared_ptr<Responder> Responder::currentFirstResponder() {
+    return firstResponder.lock();
+}
+
+}  // namespace uikit

@@ -1,0 +1,390 @@
+#include "uikit/views/View.h"
+
+#include <algorithm>
+
+#include "foundation/objects/ClassRegistry.h"
+#include "uikit/application/Window.h"
+#include "uikit/constraints/LayoutEngine.h"
+#include "uikit/constraints/LayoutItem.h"
+#include "uikit/controllers/ViewController.h"
+
+namespace uikit {
+
+View::View() = default;
+
+View::~View() {
+    // Subviews that someone else keeps outlive this tree: their constraints go on in a
+    // layout of their own.
+    if (layoutEngine_) {
+        layoutEngine_.reset();
+        for (const auto& subview : subviews_) {
+            if (subview.use_count() > 1) {
+                LayoutEngine::viewDidMove(*subview);
+            }
+        }
+    }
+}
+
+std::shared_ptr<View> View::create(const Rect& frame) {
+    return make<View>(frame);
+}
+
+void View::initWithFrame(const Rect& frame) {
+    setFrame(frame);
+}
+
+bool View::initWithCoder(const foundation::Coder& coder) {
+    applyCodedValues(coder, "UIView");
+    return true;
+}
+
+void View::encodeWithCoder(foundation::Coder& coder) const {
+    encodeRegisteredValues(coder, "UIView");
+}
+
+void View::applyCodedValues(const foundation::Coder& coder, std::string_view className) {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
+    if (info == nullptr) {
+        return;
+    }
+    for (const auto& [key, value] : coder.values()) {
+        auto property = info->properties.find(key);
+        if (property != info->properties.end() && property->second.set) {
+            property->second.set(*this, value);
+        }
+    }
+}
+
+void View::encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const {
+    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
+    if (info == nullptr) {
+        return;
+    }
+    for (const auto& [key, property] : info->properties) {
+        if (property.get) {
+            coder.encode(key, property.get(*this));
+        }
+    }
+}
+
+const std::shared_ptr<quartzcore::Layer>& View::layer() const {
+    // The link needs a shared_ptr to this view, which exists only once construction is over.
+    if (!layerLinked_) {
+        if (auto self = std::const_pointer_cast<foundation::Object>(weak_from_this().lock())) {
+            layer_->setDelegate(std::dynamic_pointer_cast<quartzcore::LayerDelegate>(self));
+            layerLinked_ = true;
+        }
+    }
+    return layer_;
+}
+
+View::Rect View::frame() const {
+    return layer()->frame();
+}
+void View::setFrame(const Rect& frame) {
+    layer()->setFrame(frame);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
+}
+View::Rect View::bounds() const {
+    return layer()->bounds();
+}
+void View::setBounds(const Rect& bounds) {
+    layer()->setBounds(bounds);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
+}
+View::Point View::center() const {
+    return layer()->position();
+}
+void View::setCenter(const Point& center) {
+    layer()->setPosition(center);
+    if (translatesAutoresizingMask_) {
+        LayoutEngine::viewChanged(*this);
+    }
+}
+
+std::shared_ptr<Window> View::window() const {
+    for (const View* view = this; view != nullptr; view = view->superview_.lock().get()) {
+        if (auto window = dynamic_cast<const Window*>(view)) {
+            return std::const_pointer_cast<Window>(
+                std::static_pointer_cast<const Window>(window->shared_from_this()));
+        }
+    }
+    return nullptr;
+}
+
+bool View::isDescendantOfView(const View& view) const {
+    for (const View* v = this; v != nullptr; v = v->superview_.lock().get()) {
+        if (v == &view) {
+            return true;
+        }
+    }
+    return false;
+}
+
+View::Point View::convertPointToRoot(Point point) const {
+    const View* view = this;
+    while (auto parent = view->superview()) {
+        const Rect frame = view->frame();
+        const Rect bounds = view->bounds();
+        point = {point.x - bounds.x() + frame.x(), point.y - bounds.y() + frame.y()};
+        view = parent.get();
+    }
+    return point;
+}
+
+View::Point View::convertPointFromRoot(Point point) const {
+    if (auto parent = superview()) {
+        point = parent->convertPointFromRoot(point);
+        const Rect frame = this->frame();
+        const Rect bounds = this->bounds();
+        point = {point.x - frame.x() + bounds.x(), point.y - frame.y() + bounds.y()};
+    }
+    return point;
+}
+
+View::Point View::convertPointToView(Point point, const View* view) const {
+    const Point inRoot = convertPointToRoot(point);
+    return view != nullptr ? view->convertPointFromRoot(inRoot) : inRoot;
+}
+
+View::Point View::convertPointFromView(Point point, const View* view) const {
+    return convertPointFromRoot(view != nullptr ? view->convertPointToRoot(point) : point);
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubview(view, subviews_.size());
+}
+
+void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    if (!view || isDescendantOfView(*view)) {
+        return;
+    }
+    std::shared_ptr<View> keep = view;  // the old superview may hold the only strong reference
+    const std::shared_ptr<Window> oldWindow = view->window();
+    const bool sameSuperview = view->superview().get() == this;
+    if (sameSuperview) {
+        auto it = std::find(subviews_.begin(), subviews_.end(), view);
+        if (static_cast<std::size_t>(it - subviews_.begin()) < index) {
+            --index;
+        }
+        subviews_.erase(it);
+    } else {
+        LayoutEngine::viewWillMove(*view);
+        if (auto old = view->superview()) {
+            std::erase(old->subviews_, view);
+        }
+    }
+    index = std::min(index, subviews_.size());
+
+    // The subview's layer goes just below the layer of the subview it is placed under, so
+    // that layers the view holds of its own keep their places.
+    const auto& sublayers = layer()->sublayers();
+    std::size_t layerIndex = sublayers.size();
+    if (index < subviews_.size()) {
+        auto above = std::find(sublayers.begin(), sublayers.end(), subviews_[index]->layer());
+        layerIndex = static_cast<std::size_t>(above - sublayers.begin());
+    }
+    layer()->insertSublayer(view->layer(), layerIndex);
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    view->superview_ = sharedAs<View>();
+
+    if (!sameSuperview) {
+        LayoutEngine::viewDidMove(*view);
+        view->didMoveToSuperview();
+    }
+    if (view->window() != oldWindow) {
+        view->notifyDidMoveToWindow();
+    }
+}
+
+void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
+    if (view && view->superview().get() == this) {
+        addSubview(view);
+    }
+}
+
+void View::removeFromSuperview() {
+    auto parent = superview();
+    if (!parent) {
+        return;
+    }
+    std::shared_ptr<View> self = sharedAs<View>();  // removal may drop the last strong reference
+    const std::shared_ptr<Window> oldWindow = window();
+    LayoutEngine::viewWillMove(*this);
+    std::erase(parent->subviews_, self);
+    layer()->removeFromSuperlayer();
+    superview_.reset();
+    LayoutEngine::viewDidMove(*this);
+    didMoveToSuperview();
+    if (oldWindow) {
+        notifyDidMoveToWindow();
+    }
+}
+
+void View::notifyDidMoveToWindow() {
+    didMoveToWindow();
+    std::vector<std::shared_ptr<View>> subviews = subviews_;
+    for (const auto& subview : subviews) {
+        subview->notifyDidMoveToWindow();
+    }
+}
+
+std::shared_ptr<View> View::viewWithTag(int tag) {
+    if (tag_ == tag) {
+        return sharedAs<View>();
+    }
+    for (const auto& subview : subviews_) {
+        if (auto found = subview->viewWithTag(tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool View::isHidden() const {
+    return layer()->isHidden();
+}
+void View::setHidden(bool hidden) {
+    layer()->setHidden(hidden);
+}
+
+View::CGFloat View::alpha() const {
+    return alpha_;
+}
+
+void View::setAlpha(CGFloat alpha) {
+    alpha_ = alpha;
+    layer()->setOpacity(static_cast<float>(alpha));
+}
+
+std::optional<Color> View::backgroundColor() const {
+    const auto& color = layer()->backgroundColor();
+    return color ? std::optional<Color>(Color(*color)) : std::nullopt;
+}
+
+void View::setBackgroundColor(const std::optional<Color>& color) {
+    layer()->setBackgroundColor(color ? std::optional(color->cgColor()) : std::nullopt);
+}
+
+bool View::clipsToBounds() const {
+    return layer()->masksToBounds();
+}
+void View::setClipsToBounds(bool clips) {
+    layer()->setMasksToBounds(clips);
+}
+
+void View::setAccessibilityIdentifier(std::string identifier) {
+    accessibilityIdentifier_ = std::move(identifier);
+}
+
+std::weak_ptr<View> View::weakView() const {
+    return std::const_pointer_cast<View>(
+        std::static_pointer_cast<const View>(weak_from_this().lock()));
+}
+
+LayoutXAxisAnchor View::leadingAnchor() const {
+    return {weakView(), LayoutAttribute::leading};
+}
+LayoutXAxisAnchor View::trailingAnchor() const {
+    return {weakView(), LayoutAttribute::trailing};
+}
+LayoutXAxisAnchor View::leftAnchor() const {
+    return {weakView(), LayoutAttribute::left};
+}
+LayoutXAxisAnchor View::rightAnchor() const {
+    return {weakView(), LayoutAttribute::right};
+}
+LayoutXAxisAnchor View::centerXAnchor() const {
+    return {weakView(), LayoutAttribute::centerX};
+}
+LayoutYAxisAnchor View::topAnchor() const {
+    return {weakView(), LayoutAttribute::top};
+}
+LayoutYAxisAnchor View::bottomAnchor() const {
+    return {weakView(), LayoutAttribute::bottom};
+}
+LayoutYAxisAnchor View::centerYAnchor() const {
+    return {weakView(), LayoutAttribute::centerY};
+}
+LayoutDimension View::widthAnchor() const {
+    return {weakView(), LayoutAttribute::width};
+}
+LayoutDimension View::heightAnchor() const {
+    return {weakView(), LayoutAttribute::height};
+}
+
+void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    if (translates != translatesAutoresizingMask_) {
+        translatesAutoresizingMask_ = translates;
+        LayoutEngine::viewChanged(*this);
+    }
+}
+
+float View::contentHuggingPriority(LayoutConstraintAxis axis) const {
+    return contentHugging_[static_cast<std::size_t>(axis)];
+}
+
+void View::setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
+    contentHugging_[static_cast<std::size_t>(axis)] = priority;
+    LayoutEngine::viewChanged(*this);
+}
+
+float View::contentCompressionResistancePriority(LayoutConstraintAxis axis) const {
+    return compressionResistance_[static_cast<std::size_t>(axis)];
+}
+
+void View::setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis) {
+    compressionResistance_[static_cast<std::size_t>(axis)] = priority;
+    LayoutEngine::viewChanged(*this);
+}
+
+void View::invalidateIntrinsicContentSize() {
+    LayoutEngine::viewChanged(*this);
+}
+
+void View::setNeedsLayout() {
+    layer()->setNeedsLayout();
+}
+void View::layoutIfNeeded() {
+    LayoutEngine::layoutTree(*this);
+    layer()->layoutIfNeeded();
+}
+void View::layoutSubviews() {}
+
+coregraphics::Size View::intrinsicContentSize() const {
+    return {noIntrinsicMetric, noIntrinsicMetric};
+}
+
+coregraphics::EdgeInsets View::alignmentRectInsets() const {
+    return {};
+}
+void View::awakeFromNib() {}
+void View::didMoveToSuperview() {}
+void View::didMoveToWindow() {}
+
+void View::setViewController(const std::shared_ptr<ViewController>& controller) {
+    viewController_ = controller;
+}
+
+std::shared_ptr<Responder> View::nextResponder() const {
+    if (auto controller = viewController()) {
+        return std::static_pointer_cast<Responder>(controller);
+    }
+    return superview();
+}
+
+void View::layoutSublayersOfLayer(quartzcore::Layer& layer) {
+    if (&layer == layer_.get()) {
+        layoutSubviews();
+    }
+}
+
+quartzcore::LayerAction View::actionForLayer(const quartzcore::Layer&, std::string_view) {
+    return quartzcore::LayerAction::none;
+}
+
+}  // namespace uikit

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coregraphics/Geometry.h"
+#include "foundation/objects/Coder.h"
+#include "quartzcore/Layer.h"
+#include "quartzcore/LayerDelegate.h"
+#include "uikit/constraints/LayoutAttribute.h"
+#include "uikit/constraints/LayoutDimension.h"
+#include "uikit/constraints/LayoutPriority.h"
+#include "uikit/constraints/LayoutXAxisAnchor.h"
+#include "uikit/constraints/LayoutYAxisAnchor.h"
+#include "uikit/views/Color.h"
+#include "uikit/views/Responder.h"
+
+namespace uikit {
+
+class LayoutConstraint;
+class LayoutEngine;
+struct LayoutItem;
+class ViewController;
+class Window;
+
+// How a view lays out its content when its size changes (values as the platform numbers them).
+enum class ContentMode {
+    scaleToFill = 0,
+    scaleAspectFit = 1,
+    scaleAspectFill = 2,
+    redraw = 3,
+    center = 4,
+    top = 5,
+    bottom = 6,
+    left = 7,
+    right = 8,
+    topLeft = 9,
+    topRight = 10,
+    bottomLeft = 11,
+    bottomRight = 12,
+};
+
+// A rectangle on screen, backed by a layer whose delegate it is: frame, bounds, centre,
+// hidden, alpha, background colour and clipping live in the layer, and changes to the backing
+// layer never animate implicitly. A view owns its subviews; superview is weak.
+//
+// Make views with create() or make<T>(); a subclass that builds content in its initialiser
+// overrides initWithFrame / initWithCoder and gives itself a `static std::shared_ptr<Sub>
+// create()` that calls make<Sub>().
+class View : public Responder, public quartzcore::LayerDelegate {
+  public:
+    using CGFloat = coregraphics::CGFloat;
+    using Point = coregraphics::Point;
+    using Rect = coregraphics::Rect;
+
+    View();
+    ~View() override;
+
+    static std::shared_ptr<View> create(const Rect& frame = {});
+    template <class T>
+    static std::shared_ptr<T> make(const Rect& frame = {}) {
+        auto view = std::make_shared<T>();
+        static_cast<View&>(*view).initWithFrame(frame);
+        return view;
+    }
+    // The storyboard's way in: null when the initialiser refuses the archive.
+    template <class T>
+    static std::shared_ptr<T> makeWithCoder(const foundation::Coder& coder) {
+        auto view = std::make_shared<T>();
+        return static_cast<View&>(*view).initWithCoder(coder) ? view : nullptr;
+    }
+
+    const std::shared_ptr<quartzcore::Layer>& layer() const;
+
+    Rect frame() const;
+    void setFrame(const Rect& frame);
+    Rect bounds() const;
+    void setBounds(const Rect& bounds);
+    Point center() const;
+    void setCenter(const Point& center);
+
+    // The tree. Adding a view takes it from its old superview first; adding a view to itself
+    // or to one of its own subviews is refused, as it would make a cycle.
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    // The window at the top of this view's tree, if any.
+    std::shared_ptr<Window> window() const;
+    void addSubview(const std::shared_ptr<View>& view);
+    // An index past the end adds the view on top.
+    void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
+    void bringSubviewToFront(const std::shared_ptr<View>& view);
+    void removeFromSuperview();
+    bool isDescendantOfView(const View& view) const;
+
+    // Converts a point between this view's coordinates and another view's. A null view stands
+    // for the window: the coordinates of the view at the top of this view's tree. Views in
+    // different trees share that space.
+    Point convertPointToView(Point point, const View* view) const;
+    Point convertPointFromView(Point point, const View* view) const;
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    // This view or the first of its descendants (depth first, in subview order) with the tag.
+    std::shared_ptr<View> viewWithTag(int tag);
+
+    bool isHidden() const;
+    void setHidden(bool hidden);
+    CGFloat alpha() const;
+    void setAlpha(CGFloat alpha);
+    std::optional<Color> backgroundColor() const;
+    virtual void setBackgroundColor(const std::optional<Color>& color);
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    bool clipsToBounds() const;
+    void setClipsToBounds(bool clips);
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier);
+
+    // Constraint layout (see LayoutEngine). The anchors of this view's alignment rect:
+    LayoutXAxisAnchor leadingAnchor() const;
+    LayoutXAxisAnchor trailingAnchor() const;
+    LayoutXAxisAnchor leftAnchor() const;
+    LayoutXAxisAnchor rightAnchor() const;
+    LayoutXAxisAnchor centerXAnchor() const;
+    LayoutYAxisAnchor topAnchor() const;
+    LayoutYAxisAnchor bottomAnchor() const;
+    LayoutYAxisAnchor centerYAnchor() const;
+    LayoutDimension widthAnchor() const;
+    LayoutDimension heightAnchor() const;
+    // The active constraints installed on this view: those whose items' nearest common
+    // ancestor it is.
+    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const {
+        return constraints_;
+    }
+    // True (the default): the layout holds the view at the frame it is given, through
+    // required constraints. False: constraints place and size it.
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    // How strongly the view keeps to its intrinsic size on an axis: against growing (hugging,
+    // 250 by default) and against shrinking (compression resistance, 750 by default).
+    float contentHuggingPriority(LayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(float priority, LayoutConstraintAxis axis);
+    float contentCompressionResistancePriority(LayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis);
+
+    // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded solves the constraints of
+    // this view's tree when they changed and sets the frames of the views they place, then
+    // lays out this view and its subviews that need it, calling layoutSubviews.
+    void setNeedsLayout();
+    void layoutIfNeeded();
+    virtual void layoutSubviews();
+
+    // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
+    // A view whose content changes calls invalidateIntrinsicContentSize so that constraint
+    // layout asks again.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    virtual coregraphics::Size intrinsicContentSize() const;
+    void invalidateIntrinsicContentSize();
+    // How far the view's drawn frame reaches beyond the rect that layout aligns. Constraints
+    // read it when they enter the layout.
+    virtual coregraphics::EdgeInsets alignmentRectInsets() const;
+
+    // Called once the storyboard has set the view's properties and outlets.
+    virtual void awakeFromNib();
+    virtual void didMoveToSuperview();
+    virtual void didMoveToWindow();
+
+    // The controller whose root view this is (set by the controller).
+    std::shared_ptr<ViewController> viewController() const { return viewController_.lock(); }
+    void setViewController(const std::shared_ptr<ViewController>& controller);
+    std::shared_ptr<Responder> nextResponder() const override;
+
+    // LayerDelegate: the backing layer's layout runs layoutSubviews; its changes apply at once.
+    void layoutSublayersOfLayer(quartzcore::Layer& layer) override;
+    quartzcore::LayerAction actionForLayer(const quartzcore::Layer& layer,
+                                           std::string_view key) override;
+
+    // Archiving: writes the values of the keys registered for "UIView", which initWithCoder
+    // reads back. An override calls the base first.
+    virtual void encodeWithCoder(foundation::Coder& coder) const;
+
+  protected:
+    // The initialisers; an override calls the base first. initWithCoder applies the coder's
+    // values for the keys registered for "UIView" (see registerClasses), and an override returns
+    // false to yield no view.
+    virtual void initWithFrame(const Rect& frame);
+    virtual bool initWithCoder(const foundation::Coder& coder);
+
+    // The two halves of archiving by key for the properties registered under the class name
+    // (its own table, not its superclasses'): a subclass that archives its registered
+    // properties calls them for its own name.
+    void applyCodedValues(const foundation::Coder& coder, std::string_view className);
+    void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
+
+  private:
+    friend class LayoutEngine;
+
+    void notifyDidMoveToWindow();
+    std::weak_ptr<View> weakView() const;
+    // A point of this view in the coordinates of the top of its tree, and back.
+    Point convertPointToRoot(Point point) const;
+    Point convertPointFromRoot(Point point) const;
+
+    std::shared_ptr<quartzcore::Layer> layer_ = quartzcore::Layer::create();
+    mutable bool layerLinked_ = false;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::weak_ptr<View> superview_;
+    std::weak_ptr<ViewController> viewController_;
+    CGFloat alpha_ = 1;
+    int tag_ = 0;
+    bool userInteractionEnabled_ = true;
+    ContentMode contentMode_ = ContentMode::scaleToFill;
+    std::string accessibilityIdentifier_;
+    bool translatesAutoresizingMask_ = true;
+    std::array<float, 2> contentHugging_{LayoutPriority::defaultLow, LayoutPriority::defaultLow};
+    std::array<float, 2> compressionResistance_{LayoutPriority::defaultHigh,
+                                                LayoutPriority::defaultHigh};
+    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
+    std::unique_ptr<LayoutItem> layoutItem_;
+    // Only a root view has one. Declared after subviews_, so that it goes first when the root
+    // is destroyed.
+    std::unique_ptr<LayoutEngine> layoutEngine_;
+};
+
+}  // namespace uikit

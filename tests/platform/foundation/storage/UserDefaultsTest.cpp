@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "foundation/json/JSONValue.h"
+#include "foundation/storage/FileLocations.h"
+#include "foundation/storage/UserDefaults.h"
+#include "foundation/text/Data.h"
+#include "platform/support/TemporaryDirectory.h"
+
+namespace {
+
+using foundation::JSONValue;
+using foundation::UserDefaults;
+
+std::size_t filesIn(const std::filesystem::path& directory) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(UserDefaultsTest, KeepsValuesAcrossARestartWithoutSynchronize) {
+    testsupport::TemporaryDirectory directory;
+    const auto dataDirectory = directory.path() / "fenwo";
+    {
+        UserDefaults defaults(dataDirectory);
+        EXPECT_EQ(defaults.valueForKey("token"), std::nullopt);
+        EXPECT_TRUE(defaults.setObject("device-token", "token"));
+        EXPECT_TRUE(defaults.setObject(JSONValue{{"a", 1}}, "settings"));
+        EXPECT_TRUE(defaults.setObject(2.5, "ratio"));
+    }
+    // A second instance reads only what is in the file, as the next launch would.
+    UserDefaults restarted(dataDirectory);
+    EXPECT_EQ(restarted.stringForKey("token"), "device-token");
+    EXPECT_EQ(restarted.valueForKey("settings"), (JSONValue{{"a", 1}}));
+    EXPECT_EQ(restarted.valueForKey("ratio"), JSONValue(2.5));
+    EXPECT_EQ(restarted.stringForKey("ratio"), std::nullopt);
+    // Only the one file is left behind: no temporary files.
+    EXPECT_EQ(filesIn(dataDirectory), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory / UserDefaults::fileName));
+}
+
+TEST(UserDefaultsTest, KeepsAChangeWhenTheProcessIsKilledRightAfterIt) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults(directory.path()).setObject("before", "access_token");
+
+    const auto program = foundation::FileLocations::executableDirectory() / "SetDefaultAndDie";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(program.c_str(), "SetDefaultAndDie", directory.path().c_str(), "access_token",
+              "set right before the kill", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"),
+              "set right before the kill");
+    EXPECT_EQ(filesIn(directory.path()), 1u);
+}
+
+TEST(UserDefaultsTest, OverwritesAndRemoves) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults defaults(directory.path());
+    defaults.setObject("first", "access_token");
+    defaults.setObject("second", "access_token");
+    defaults.setObject("kept", "token");
+    defaults.setObject(nullptr, "token");
+    EXPECT_TRUE(defaults.synchronize());
+
+    UserDefaults restarted(directory.path());
+    EXPECT_EQ(restarted.stringForKey("access_token"), "second");
+    EXPECT_EQ(restarted.valueForKey("token"), std::nullopt);
+    restarted.removeObject("access_token");
+    EXPECT_EQ(UserDefaults(directory.path()).valueForKey("access_token"), std::nullopt);
+}
+
+TEST(UserDefaultsTest, StandardDefaultsReopenInAnotherDirectory) {
+    testsupport::TemporaryDirectory first;
+    testsupport::TemporaryDirectory second;
+    UserDefaults& standard = UserDefaults::standard();
+    standard.open(first.path());
+    standard.setObject("in first", "token");
+    standard.open(second.path());
+    EXPECT_EQ(standard.valueForKey("token"), std::nullopt);
+    standard.open(first.path());
+    EXPECT_EQ(standard.stringForKey("token"), "in first");
+}
+
+TEST(UserDefaultsTest, RefusesValuesItCannotStore) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults defaults(directory.path());
+    EXPECT_FALSE(defaults.setObject("\xff\xfe", "token"));
+    EXPECT_FALSE(defaults.setObject("fine", "\xc0"));
+    EXPECT_EQ(defaults.valueForKey("token"), std::nullopt);
+    EXPECT_TRUE(defaults.setObject("fine", "token"));
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "fine");
+}
+
+TEST(UserDefaultsTest, StartsEmptyFromADamagedFileAndReplacesIt) {
+    testsupport::TemporaryDirectory directory;
+    std::ofstream(directory.path() / UserDefaults::fileName) << "{\"token\": \"trunc";
+    UserDefaults defaults(directory.path());
+    EXPECT_EQ(defaults.valueForKey("token"), std::nullopt);
+    defaults.setObject("whole", "token");
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "whole");
+}
+
+TEST(UserDefaultsTest, ReportsAFileItCannotWrite) {
+    testsupport::TemporaryDirectory directory;
+    std::ofstream(directory.path() / "plain-file") << "x";
+    // A directory below a plain file can never be made.
+    UserDefaults defaults(directory.path() / "plain-file" / "fenwo");
+    EXPECT_TRUE(defaults.setObject("kept in memory", "token"));
+    EXPECT_EQ(defaults.stringForKey("token"), "kept in memory");
+    EXPECT_FALSE(defaults.synchronize());
+}
+
+TEST(UserDefaultsTest, ReadersNeverSeeAPartlyWrittenFile) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults defaults(directory.path());
+    defaults.setObject("start", "token");
+    const auto file = directory.path() / UserDefaults::fileName;
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> damaged{0};
+    std::thread reader([&] {
+        while (writing || reads == 0) {
+            const JSONValue value = JSONValue::parse(
+                foundation::Data::contentsOfFile(file).value_or(foundation::Data()).bytes(),
+                nullptr, false);
+            if (!value.is_object() || !value.contains("token")) {
+                ++damaged;
+            }
+            ++reads;
+        }
+    });
+    const std::string large(20000, 'x');
+    for (int i = 0; i < 100; ++i) {
+        defaults.setObject(large + std::to_string(i), "token");
+    }
+    writing = false;
+    reader.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(damaged, 0);
+}
+
+TEST(UserDefaultsTest, TakesWritersFromManyThreads) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults defaults(directory.path());
+    constexpr int threads = 8;
+    constexpr int keysPerThread = 20;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t) {
+        writers.emplace_back([&, t] {
+            for (int k = 0; k < keysPerThread; ++k) {
+                const std::string key = std::to_string(t) + "-" + std::to_string(k);
+                defaults.setObject(key, key);
+                EXPECT_EQ(defaults.stringForKey(key), key);
+            }
+        });
+    }
+    for (auto& writer : writers) {
+        writer.join();
+    }
+    UserDefaults restarted(directory.path());
+    for (int t = 0; t < threads; ++t) {
+        for (int k = 0; k < keysPerThread; ++k) {
+            const std::string key = std::to_string(t) + "-" + std::to_string(k);
+            EXPECT_EQ(restarted.stringForKey(key), key);
+        }
+    }
+}
+
+}  // namespace

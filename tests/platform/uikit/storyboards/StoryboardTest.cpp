@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "foundation/objects/ClassBuilder.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Console.h"
+#include "platform/support/TemporaryDirectory.h"
+#include "uikit/RegisterClasses.h"
+#include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/TabBarController.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controls/Control.h"
+#include "uikit/storyboards/Nib.h"
+#include "uikit/storyboards/Storyboard.h"
+#include "uikit/views/View.h"
+
+namespace {
+
+using foundation::Console;
+
+// A screen with an outlet, an action and a key of its own, as an app's screen has.
+class ProbeController : public uikit::ViewController {
+  public:
+    std::weak_ptr<uikit::View> header;
+    std::weak_ptr<uikit::Control> button;
+    int presses = 0;
+    double weight = 0;
+    bool headerConnectedAtLoad = false;
+
+    void viewDidLoad() override {
+        uikit::ViewController::viewDidLoad();
+        headerConnectedAtLoad = !header.expired();
+    }
+    void pressed(std::shared_ptr<uikit::Control>) { ++presses; }
+};
+
+class StoryboardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        uikit::registerClasses();
+        foundation::ClassRegistry::shared().registerClass(
+            foundation::ClassBuilder<ProbeController>("ProbeController", "UIViewController")
+                .outlet("header", &ProbeController::header)
+                .outlet("button", &ProbeController::button)
+                .action("pressed:", &ProbeController::pressed)
+                .property("weight",
+                          [](ProbeController& c, const foundation::Value& v) {
+                              c.weight = std::get<double>(v);
+                          })
+                .build());
+    }
+
+    std::shared_ptr<uikit::Storyboard> load(const std::string& xml) {
+        // A file of its own each time: a storyboard file is parsed once and kept.
+        auto file = directory.path() / ("Test" + std::to_string(loaded++) + ".storyboard");
+        std::ofstream(file) << xml;
+        return uikit::Storyboard::fromFile(file, "Test");
+    }
+
+    testsupport::TemporaryDirectory directory;
+    int loaded = 0;
+};
+
+const char* const probeStoryboard = R"(
+<storyboard initialScene="nav">
+  <scene id="nav">
+    <controller class="UINavigationController">
+      <relationship kind="rootViewController" destination="probe"/>
+    </controller>
+  </scene>
+  <scene id="probe" identifier="Probe">
+    <controller class="UIViewController" customClass="ProbeController">
+      <property key="title" type="string" value="Probe"/>
+      <view id="root" class="UIView">
+        <property key="frame" type="rect" value="0 0 320 480"/>
+        <view id="header" class="UIView">
+          <property key="frame" type="rect" value="0 0 320 64"/>
+          <property key="tag" type="number" value="7"/>
+          <property key="backgroundColor" type="color" value="1 0 0 1"/>
+          <runtimeAttribute keyPath="hidden" type="bool" value="true"/>
+        </view>
+        <view id="button" class="UIControl">
+          <action selector="pressed:" destination="probe" event="touchUpInside"/>
+          <segue kind="push" destination="next" event="touchDown"/>
+          <segue kind="modal" destination="next" event="valueChanged"
+                 modalPresentationStyle="fullScreen"/>
+        </view>
+      </view>
+      <outlet property="header" destination="header"/>
+      <outlet property="button" destination="button"/>
+      <runtimeAttribute keyPath="weight" type="number" value="2.5"/>
+    </controller>
+  </scene>
+  <scene id="next" identifier="Next">
+    <controller class="UIViewController" customClass="NotAClassAnywhere">
+      <view id="next.root" class="NoSuchView"/>
+    </controller>
+  </scene>
+  <scene id="tabs" identifier="Tabs">
+    <controller class="UITabBarController">
+      <relationship kind="viewControllers" destination="probe"/>
+      <relationship kind="viewControllers" destination="next"/>
+    </controller>
+  </scene>
+</storyboard>)";
+
+TEST_F(StoryboardTest, BuildsASceneWithItsViewsPropertiesAndConnections) {
+    auto controller = std::dynamic_pointer_cast<ProbeController>(
+        load(probeStoryboard)->instantiateViewController("Probe"));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->title(), "Probe");
+    EXPECT_EQ(controller->weight, 2.5);
+    EXPECT_EQ(controller->storyboard()->name(), "Test");
+
+    auto root = controller->view();
+    EXPECT_TRUE(controller->headerConnectedAtLoad);
+    EXPECT_EQ(root->frame(), coregraphics::Rect(0, 0, 320, 480));
+    auto header = controller->header.lock();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->superview(), root);
+    EXPECT_EQ(root->viewWithTag(7), header);
+    EXPECT_EQ(header->backgroundColor(), uikit::Color::red());
+    EXPECT_TRUE(header->isHidden());
+
+    controller->button.lock()->sendActions(uikit::ControlEvents::touchUpInside);
+    EXPECT_EQ(controller->presses, 1);
+}
+
+TEST_F(StoryboardTest, EachInstantiationIsAFreshGraph) {
+    auto storyboard = load(probeStoryboard);
+    auto first = storyboard->instantiateViewController("Probe");
+    auto second = storyboard->instantiateViewController("Probe");
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->view(), second->view());
+}
+
+TEST_F(StoryboardTest, RelationshipsBuildNavigationRootsAndTabsInOrder) {
+    auto storyboard = load(probeStoryboard);
+    auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(
+        storyboard->instantiateInitialViewController());
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<ProbeController>(navigation->topViewController()), nullptr);
+
+    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(
+        storyboard->instantiateViewController("Tabs"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->viewControllers().size(), 2u);
+    EXPECT_EQ(tabs->viewControllers()[0]->className(), "ProbeController");
+    EXPECT_EQ(tabs->viewControllers()[1]->className(), "UIViewController");
+}
+
+TEST_F(StoryboardTest, SeguesPushOntoTheNavigationStackOrPresent) {
+    auto navigation = std::dynamic_pointer_cast<uikit::NavigationController>(
+        load(probeStoryboard)->instantiateInitialViewController());
+    auto probe = std::dynamic_pointer_cast<ProbeController>(navigation->topViewController());
+    probe->view();
+    auto button = probe->button.lock();
+
+    button->sendActions(uikit::ControlEvents::touchDown);
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_NE(navigation->topViewController(), probe);
+
+    button->sendActions(uikit::ControlEvents::valueChanged);
+    auto presented = probe->presentedViewController();
+    ASSERT_NE(presented, nullptr);
+    EXPECT_EQ(presented->modalPresentationStyle(), uikit::ModalPresentationStyle::fullScreen);
+    EXPECT_NE(presented, navigation->topViewController());
+}
+
+TEST_F(StoryboardTest, UnknownClassesFallBackToTheBaseClassWithAConsoleLine) {
+    Console::Capture capture;
+    auto controller = load(probeStoryboard)->instantiateViewController("Next");
+    EXPECT_EQ(controller->className(), "UIViewController");
+    EXPECT_EQ(controller->view()->className(), "UIView");
+    EXPECT_TRUE(capture.contains("Unknown class NotAClassAnywhere in Interface Builder file."));
+    EXPECT_TRUE(capture.contains("Unknown class NoSuchView in Interface Builder file."));
+}
+
+TEST_F(StoryboardTest, KeysAndOutletsTheClassLacksAreReportedAndSkipped) {
+    Console::Capture capture;
+    auto controller = load(R"(
+<storyboard initialScene="s">
+  <scene id="s">
+    <controller class="UIViewController">
+      <view id="v" class="UIView">
+        <property key="noSuchKey" type="number" value="1"/>
+      </view>
+      <outlet property="missingOutlet" destination="v"/>
+    </controller>
+  </scene>
+</storyboard>)")
+                          ->instantiateInitialViewController();
+    EXPECT_NE(controller->view(), nullptr);
+    auto lines = capture.lines();
+    auto mentions = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(mentions("not key value coding-compliant for the key noSuchKey."));
+    EXPECT_TRUE(mentions("not key value coding-compliant for the key missingOutlet."));
+}
+
+TEST_F(StoryboardTest, MissingNamesAreClearErrors) {
+    auto storyboard = load(probeStoryboard);
+    struct Case {
+        std::function<void()> load;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[] { uikit::Storyboard::named("NoSuchStoryboard"); },
+         "Could not find a storyboard named 'NoSuchStoryboard' in bundle"},
+        {[&] { storyboard->instantiateViewController("Settings"); },
+         "Storyboard (Test) doesn't contain a view controller with identifier 'Settings'"},
+        {[&] {
+             load(
+                 R"(<storyboard initialScene="s"><scene id="s"><controller class="UIViewController">
+                 <outlet property="view" destination="ghost"/></controller></scene></storyboard>)")
+                 ->instantiateInitialViewController();
+         },
+         "A connection points at the unknown object 'ghost'"},
+        {[&] { load("<storyboard><scene"); }, "cannot be read"},
+        {[] { uikit::Nib::named("NoSuchNib"); },
+         "Could not load NIB in bundle with name 'NoSuchNib'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.load();
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const uikit::StoryboardError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
