@@ -153,6 +153,7 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
             if (exiting) {
                 return;
             }
+            // A second Ctrl-C while the scenes end must not end them twice.
             if (!endPosted) {
                 endPosted = true;
                 dispatch::MainQueue::shared().async([] {
