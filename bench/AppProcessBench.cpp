@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/support/AppProcess.h"
 #include "platform/support/TemporaryDirectory.h"
@@ -83,6 +85,11 @@ BENCHMARK(BM_InterruptToExit)
     ->Iterations(20)
     ->Repetitions(3)
     ->ReportAggregatesOnly()
+    // The fastest repetition: what the exit costs when other work leaves the machine alone.
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
