@@ -30,7 +30,10 @@ class RunLoopWaitTest : public ::testing::Test {
             }
         });
     }
-    void SetUp() override {
+    void SetUp() override { startRecording(); }
+
+    // Runs what earlier work left queued, then records from a clean slate.
+    void startRecording() {
         RunLoop::runPending();
         events.clear();
         sleepsBefore = RunLoop::sleepCount();
@@ -81,7 +84,7 @@ TEST_F(RunLoopWaitTest, AStopEndsTheLoopAfterItsPassWithoutSleeping) {
          }},
     };
     for (const auto& c : cases) {
-        SetUp();
+        startRecording();
         c.requestStop();
         RunLoop::run();
         EXPECT_EQ(events, (std::vector<std::string>{"task", "observer"})) << c.name;
