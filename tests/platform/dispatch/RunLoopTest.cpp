@@ -22,13 +22,18 @@ std::function<void()> atNextObserverPass;
 
 class RunLoopWaitTest : public ::testing::Test {
   protected:
+    // Observers stay for the life of the process: added once, even when the tests repeat.
     static void SetUpTestSuite() {
-        RunLoop::addBeforeWaitingObserver([] {
-            events.push_back("observer");
-            if (auto call = std::exchange(atNextObserverPass, nullptr)) {
-                call();
-            }
-        });
+        static const bool added = [] {
+            RunLoop::addBeforeWaitingObserver([] {
+                events.push_back("observer");
+                if (auto call = std::exchange(atNextObserverPass, nullptr)) {
+                    call();
+                }
+            });
+            return true;
+        }();
+        (void)added;
     }
     void SetUp() override { startRecording(); }
 
