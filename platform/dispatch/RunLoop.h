@@ -18,7 +18,8 @@ class RunLoop {
     // Runs until stop() is called (from any thread, or from a task). A stop requested while
     // no run() is under way ends the next one after its first pass.
     static void run();
-    // Ends run() once the tasks of the pass under way have run, without waiting again.
+    // Ends run() once the pass under way (its tasks, then the observers) is done, without
+    // waiting again.
     static void stop();
     // Runs the loop until the condition holds or the timeout passes; true when it held.
     // The condition is checked on the main thread after each pass: at once when tasks are
