@@ -14,6 +14,7 @@
 #include "uikit/scrolling/CollectionViewCell.h"
 #include "uikit/scrolling/TableView.h"
 #include "uikit/scrolling/TableViewCell.h"
+#include "uikit/storyboards/InterfaceElement.h"
 #include "uikit/storyboards/Nib.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/storyboards/StoryboardError.h"
@@ -153,7 +154,7 @@ std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
 }  // namespace
 
 ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
-                                       std::shared_ptr<const pugi::xml_document> document)
+                                       std::shared_ptr<const InterfaceDocument> document)
     : storyboard_(std::move(storyboard)), document_(std::move(document)) {}
 
 Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
@@ -321,9 +322,10 @@ void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const Ob
                                   " has no reuseIdentifier");
         }
         if (auto table = std::dynamic_pointer_cast<TableView>(owner)) {
-            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"), identifier);
+            table->registerNib(Nib::prototype({document_, prototype}, "UITableViewCell"),
+                               identifier);
         } else if (auto collection = std::dynamic_pointer_cast<CollectionView>(owner)) {
-            collection->registerNib(Nib::prototype(document_, prototype, "UICollectionViewCell"),
+            collection->registerNib(Nib::prototype({document_, prototype}, "UICollectionViewCell"),
                                     identifier);
         } else {
             throw StoryboardError("The prototype cell '" + identifier + "' is in a " +
