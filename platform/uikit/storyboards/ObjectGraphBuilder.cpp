@@ -1,7 +1,5 @@
 #include "uikit/storyboards/ObjectGraphBuilder.h"
 
-#include <sstream>
-
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Coder.h"
 #include "foundation/objects/Console.h"
@@ -16,6 +14,7 @@
 #include "uikit/scrolling/TableViewCell.h"
 #include "uikit/storyboards/InterfaceElement.h"
 #include "uikit/storyboards/Nib.h"
+#include "uikit/storyboards/NumberReader.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/storyboards/StoryboardError.h"
 #include "uikit/views/Image.h"
@@ -97,13 +96,15 @@ void performSegue(const std::shared_ptr<ViewController>& source, const std::stri
 }
 
 std::vector<double> numbers(const std::string& text, std::size_t count, const std::string& type) {
-    std::istringstream in(text);
+    NumberReader reader(text);
     std::vector<double> values(count);
     for (double& v : values) {
-        if (!(in >> v)) {
+        const auto number = reader.number();
+        if (!number) {
             throw StoryboardError("A " + type + " value needs " + std::to_string(count) +
                                   " numbers: '" + text + "'");
         }
+        v = *number;
     }
     return values;
 }
@@ -116,19 +117,19 @@ double numberAttribute(const pugi::xml_node& node, const char* name, double fall
         return fallback;
     }
     const std::string text = attribute.as_string();
-    std::istringstream in(text);
-    double value = 0;
-    double divisor = 1;
-    char separator = 0;
-    bool valid = static_cast<bool>(in >> value);
-    if (valid && ratio && in >> separator) {
-        valid = separator == ':' && in >> divisor && divisor != 0;
+    NumberReader reader(text);
+    const std::optional<double> value = reader.number();
+    std::optional<double> divisor = 1;
+    if (value && ratio) {
+        if (const auto separator = reader.character()) {
+            divisor = *separator == ':' ? reader.number() : std::nullopt;
+        }
     }
-    if (!valid || !(in >> std::ws).eof()) {
+    if (!value || !divisor || *divisor == 0 || !reader.atEnd()) {
         throw StoryboardError("The constraint attribute " + std::string(name) +
                               " is not a number: '" + text + "'");
     }
-    return value / divisor;
+    return *value / *divisor;
 }
 
 LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
