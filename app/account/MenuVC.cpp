@@ -2,6 +2,7 @@
 
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
+#include "account/RedactedSecret.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/net/URLSession.h"
 #include "foundation/objects/ClassBuilder.h"
@@ -20,9 +21,11 @@ void MenuVC::viewDidLoad() {
 
 void MenuVC::LogutPressed(const foundation::ObjectRef&) {
     // Only sign-in writes the value, always as a string; anything else counts as no token.
-    const std::string token =
-        foundation::UserDefaults::standard().stringForKey("access_token").value_or("");
-    Console::print("deviceToken is = ", token);
+    const std::optional<std::string> stored =
+        foundation::UserDefaults::standard().stringForKey("access_token");
+    const std::string token = stored.value_or("");
+    // The line keeps its place and its (historical) label, but the credential stays off it.
+    Console::print("deviceToken is = ", stored ? redactedSecret(token) : "");
     sendLogoutRequest(token);
 }
 

@@ -192,20 +192,20 @@ TEST(LoginVCTest, EachAnswerEndsInItsAlertAndConsoleLines) {
          BackendResponse(200, R"({"status":true,"access_token":"access-1"})"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = access-1"},
+         {"Success", "accessToken = <redacted, 8 characters>"},
          "access-1"},
         {"200, an empty token is still a token",
          BackendResponse(200, R"({"status":true,"access_token":""})"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = "},
+         {"Success", "accessToken = <redacted, 0 characters>"},
          ""},
         {"200, a 5 MB answer",
          BackendResponse(200,
                          R"({"status":true,"access_token":"big","padding":")" + padding + "\"}"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = big"},
+         {"Success", "accessToken = <redacted, 3 characters>"},
          "big"},
         {"200, status false",
          BackendResponse(200, R"({"status":false,"access_token":"access-1"})"),
@@ -393,7 +393,7 @@ TEST(LoginVCTest, AScreenReleasedBeforeTheAnswerIgnoresIt) {
     settle();
 
     EXPECT_EQ(kept.console.lines(),
-              (Lines{"deviceToken is =  ", "Success", "accessToken = access-1"}))
+              (Lines{"deviceToken is =  ", "Success", "accessToken = <redacted, 8 characters>"}))
         << "the released screen's answer wrote nothing";
     EXPECT_EQ(backend.requests().size(), 2u);
 }

@@ -57,7 +57,8 @@ TEST_F(MenuVCTest, SendsTheStoredAccessTokenAsABearerTokenWithoutABody) {
     EXPECT_FALSE(request.header("Content-Type").has_value());
     EXPECT_EQ(request.body, "");
     ASSERT_TRUE(runUntilAlert(*screen));
-    EXPECT_EQ(console.lines().at(0), "deviceToken is =  access-1");
+    EXPECT_EQ(console.lines().at(0), "deviceToken is =  <redacted, 8 characters>")
+        << "the access token is a credential: never printed";
 }
 
 TEST_F(MenuVCTest, WithNoStoredTokenTheBearerIsSentAlone) {
