@@ -6,8 +6,23 @@
 namespace foundation {
 
 namespace {
+
 std::mutex mutex;
 std::filesystem::path overridden;
+
+// Makes the directory, closed to everyone but its owner (it holds the session's tokens).
+// Failing is left to show where something is written there: a home that cannot be written,
+// or a file in the directory's place, must not stop the app, which keeps its values in
+// memory instead.
+void makeOwnDirectory(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory.parent_path(), error);
+    std::filesystem::create_directory(directory, error);
+    if (std::filesystem::is_directory(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
+}
+
 }  // namespace
 
 std::filesystem::path FileLocations::executableDirectory() {
@@ -29,7 +44,7 @@ std::filesystem::path FileLocations::dataDirectory() {
             directory = std::filesystem::temp_directory_path() / "fenwo";
         }
     }
-    std::filesystem::create_directories(directory);
+    makeOwnDirectory(directory);
     return directory;
 }
 

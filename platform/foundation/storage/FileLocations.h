@@ -11,7 +11,8 @@ class FileLocations {
     // The folder holding the running executable; its "resources" folder is the bundle's.
     static std::filesystem::path executableDirectory();
     // The app's data directory: set by a test or launcher, else $XDG_DATA_HOME/fenwo, else
-    // ~/.local/share/fenwo. Created on first use.
+    // ~/.local/share/fenwo. Made (mode 0700, an existing one too) when it can be; the path
+    // comes back even when it cannot, and writing there then fails.
     static std::filesystem::path dataDirectory();
     // Points the data directory elsewhere (tests give each case its own); empty restores
     // the default.
