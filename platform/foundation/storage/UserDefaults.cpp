@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "foundation/json/JSONSerialization.h"
+#include "foundation/objects/Console.h"
 #include "foundation/objects/Error.h"
 #include "foundation/storage/FileLocations.h"
 
@@ -29,21 +31,27 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Replaces the file with the bytes so that, whenever the process stops, the file holds
 // either the old bytes or the new ones in full. Bringing them to the disk is left to the
-// flusher.
-bool replaceAtomically(const std::filesystem::path& file, const std::string& bytes) {
+// flusher. On failure, the system's reason.
+std::optional<std::string> replaceAtomically(const std::filesystem::path& file,
+                                             const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::string temporary = file.string() + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        return false;
+        return std::strerror(errno);
     }
     const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    const bool closed = written && ::close(fd) == 0;
+    if (!closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int failure = errno;
+        if (!written) {
+            ::close(fd);
+        }
         ::unlink(temporary.c_str());
-        return false;
+        return std::strerror(failure);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool canStore(const JSONValue& value) {
@@ -92,13 +100,21 @@ void UserDefaults::load() {
 }
 
 bool UserDefaults::write() {
-    written_ = replaceAtomically(
+    const std::optional<std::string> failure = replaceAtomically(
         file_,
         JSONSerialization::data(values_, JSONSerialization::WritingOptions::prettyPrinted).bytes());
-    if (written_) {
+    if (!failure) {
+        written_ = true;
         flusher_.flush(file_);
+        return true;
     }
-    return written_;
+    // Said once for a run of failures: every change would otherwise repeat it.
+    if (written_) {
+        Console::print("The user defaults could not be saved to " + file_.string() + ": " +
+                       *failure + "; they are kept in memory until the app ends.");
+    }
+    written_ = false;
+    return false;
 }
 
 bool UserDefaults::setObject(const JSONValue& value, const std::string& key) {

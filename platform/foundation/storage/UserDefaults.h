@@ -14,7 +14,9 @@ namespace foundation {
 // data directory, rewritten atomically (temporary file, rename) on the calling thread on
 // every change, so that a change survives the process being killed right after it, with or
 // without synchronize. The disk's flushes, which a power loss needs and which cost
-// milliseconds, run behind on a flusher's thread. Safe from any thread.
+// milliseconds, run behind on a flusher's thread. A change that cannot be saved stays in
+// memory for the process; the console says so once for a run of failed saves. Safe from
+// any thread.
 class UserDefaults {
   public:
     static constexpr const char* fileName = "UserDefaults.json";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AccountTestSupport.h"
 #include "MainTabBar.h"
 #include "account/LoginVC.h"
@@ -7,6 +9,7 @@
 #include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
+#include "foundation/storage/FileLocations.h"
 #include "foundation/storage/UserDefaults.h"
 #include "foundation/text/AttributedString.h"
 #include "platform/support/TestBackend.h"
@@ -365,6 +368,32 @@ TEST(LoginVCTest, ASuccessStoresTheTokenForTheNextLaunchAndOKOpensTheTabBarFullS
     ASSERT_NE(tabBar, nullptr);
     EXPECT_EQ(tabBar->modalPresentationStyle(), uikit::ModalPresentationStyle::fullScreen);
     EXPECT_EQ(tabBar->presentingViewController(), signIn.screen) << "sign-in stays beneath";
+}
+
+// With no usable data directory (here a file stands where it would be) the sign-in still
+// goes through: the token lives in memory for the process, and the console says once that
+// it could not be saved.
+TEST(LoginVCTest, ASignInWithoutAUsableDataDirectoryKeepsTheTokenInMemory) {
+    AppEnvironment environment;
+    const auto blocked = environment.dataDirectory() / "file";
+    std::ofstream(blocked) << "in the way";
+    foundation::FileLocations::setDataDirectory(blocked / "fenwo");
+    UserDefaults::standard().open(foundation::FileLocations::dataDirectory());
+    TestBackend backend;
+    backend.respond("/user/login",
+                    BackendResponse(200, R"({"status":true,"access_token":"access-9"})"));
+    SignIn signIn;
+    signIn.type("ann@example.com", "secret");
+    signIn.tap();
+
+    expectAlert(signIn.waitForAlert(), "Success", "User Successfully login");
+    EXPECT_EQ(storedAccessToken(), "access-9");
+    const Lines lines = signIn.console.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "deviceToken is =  ");
+    EXPECT_EQ(lines[1], "Success");
+    EXPECT_EQ(lines[2].rfind("The user defaults could not be saved to ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "accessToken = <redacted, 8 characters>");
 }
 
 TEST(LoginVCTest, AScreenReleasedBeforeTheAnswerIgnoresIt) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "foundation/json/JSONValue.h"
+#include "foundation/objects/Console.h"
 #include "foundation/storage/FileLocations.h"
 #include "foundation/storage/UserDefaults.h"
 #include "foundation/text/Data.h"
@@ -124,6 +125,37 @@ TEST(UserDefaultsTest, ReportsAFileItCannotWrite) {
     EXPECT_TRUE(defaults.setObject("kept in memory", "token"));
     EXPECT_EQ(defaults.stringForKey("token"), "kept in memory");
     EXPECT_FALSE(defaults.synchronize());
+}
+
+// A value that cannot be saved stays for the process, and the console says so once, not on
+// every change.
+TEST(UserDefaultsTest, AFailedSaveKeepsTheValueAndIsReportedOnce) {
+    testsupport::TemporaryDirectory directory;
+    std::filesystem::create_directory(directory.path() / UserDefaults::fileName);
+    UserDefaults defaults(directory.path());
+    foundation::Console::Capture console;
+    EXPECT_TRUE(defaults.setObject("access-1", "access_token"));
+    EXPECT_TRUE(defaults.setObject("device-1", "token"));
+    EXPECT_FALSE(defaults.synchronize());
+    defaults.removeObject("token");
+    EXPECT_EQ(defaults.stringForKey("access_token"), "access-1");
+    ASSERT_EQ(console.lines().size(), 1u);
+    EXPECT_EQ(
+        console.lines()[0].rfind("The user defaults could not be saved to " +
+                                     (directory.path() / UserDefaults::fileName).string() + ": ",
+                                 0),
+        0u)
+        << console.lines()[0];
+    EXPECT_NE(console.lines()[0].find("kept in memory until the app ends"), std::string::npos);
+
+    // Once saving works again, a later failure is news again.
+    std::filesystem::remove(directory.path() / UserDefaults::fileName);
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"), "access-1");
+    std::filesystem::remove(directory.path() / UserDefaults::fileName);
+    std::filesystem::create_directory(directory.path() / UserDefaults::fileName);
+    defaults.setObject("access-2", "access_token");
+    EXPECT_EQ(console.lines().size(), 2u);
 }
 
 TEST(UserDefaultsTest, ReadersNeverSeeAPartlyWrittenFile) {
