@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "foundation/json/JSONValue.h"
@@ -115,6 +118,105 @@ TEST(UserDefaultsTest, StartsEmptyFromADamagedFileAndReplacesIt) {
     EXPECT_EQ(defaults.valueForKey("token"), std::nullopt);
     defaults.setObject("whole", "token");
     EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "whole");
+}
+
+// A file the defaults cannot use is never read whole, never waited on and never lost: it
+// is moved aside, beside the file, and the app starts with no values.
+TEST(UserDefaultsTest, MovesAsideAFileItCannotReadAndStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const auto write = [](std::string bytes) {
+        return [bytes](const std::filesystem::path& file) { std::ofstream(file) << bytes; };
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a file over the size limit",
+         [](const auto& file) {
+             std::ofstream out(file);
+             out << R"({"token":")" << std::string(UserDefaults::maximumFileSize, 'x') << "\"}";
+         },
+         "larger than"},
+        {"a number beyond double range", write(R"({"token":"t","n":1e400})"), "not a JSON object"},
+        {"damaged JSON", write("{\"token\": \"trunc"), "not a JSON object"},
+        {"an array", write(R"(["token"])"), "not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TemporaryDirectory directory;
+        const auto file = directory.path() / UserDefaults::fileName;
+        const auto aside =
+            directory.path() / (std::string(UserDefaults::fileName) + ".unreadable-1");
+        // An earlier file moved aside is never overwritten.
+        std::ofstream(aside) << "kept";
+        c.make(file);
+        const auto inode = std::filesystem::status(file).type();
+
+        foundation::Console::Capture console;
+        UserDefaults defaults(directory.path());
+        EXPECT_EQ(defaults.valueForKey("token"), std::nullopt);
+        const auto movedTo =
+            directory.path() / (std::string(UserDefaults::fileName) + ".unreadable-2");
+        EXPECT_EQ(std::filesystem::status(movedTo).type(), inode);
+        EXPECT_EQ(foundation::Data::contentsOfFile(aside), foundation::Data("kept"));
+        ASSERT_EQ(console.lines().size(), 1u);
+        EXPECT_NE(console.lines()[0].find(c.reason), std::string::npos) << console.lines()[0];
+        EXPECT_NE(console.lines()[0].find(movedTo.string()), std::string::npos)
+            << console.lines()[0];
+
+        EXPECT_TRUE(defaults.setObject("fresh", "token"));
+        EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "fresh");
+    }
+}
+
+TEST(UserDefaultsTest, RefusesAValueThatWouldMakeTheFileTooLargeToRead) {
+    testsupport::TemporaryDirectory directory;
+    UserDefaults defaults(directory.path());
+    EXPECT_TRUE(defaults.setObject("kept", "token"));
+    EXPECT_FALSE(defaults.setObject(std::string(UserDefaults::maximumFileSize, 'x'), "huge"));
+    EXPECT_EQ(defaults.valueForKey("huge"), std::nullopt);
+    UserDefaults restarted(directory.path());
+    EXPECT_EQ(restarted.stringForKey("token"), "kept");
+}
+
+// Temporary files of writes that a kill cut short each hold a full copy of the values,
+// tokens included; they go when the defaults are opened. Only the defaults' own, and only
+// those no write can still be using.
+TEST(UserDefaultsTest, RemovesTemporaryFilesThatKillsLeftBehind) {
+    testsupport::TemporaryDirectory directory;
+    const std::string base = UserDefaults::fileName;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    const auto make = [&](const std::string& name, bool stale) {
+        std::ofstream(directory.path() / name) << R"({"access_token":"secret"})";
+        if (stale) {
+            std::filesystem::last_write_time(directory.path() / name, old);
+        }
+    };
+    make(base + ".tmp-a1B2c3", true);
+    make(base + ".tmp-ZZZZZZ", true);
+    const std::vector<std::string> kept = {
+        base + ".tmp-q9W8e7",     // fresh: a write may be under way
+        base + ".tmp-abc",        // not the pattern
+        base + ".tmp-abcdefg",    // not the pattern
+        base + ".tmp-ab.de!",     // not the pattern
+        "Other.json.tmp-a1B2c3",  // not ours
+        "notes.txt",
+    };
+    make(kept[0], false);
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        make(kept[i], true);
+    }
+
+    UserDefaults defaults(directory.path());
+
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+        left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::set<std::string>(kept.begin(), kept.end()));
 }
 
 TEST(UserDefaultsTest, ReportsAFileItCannotWrite) {
