@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "dispatch/SerialQueue.h"
@@ -16,6 +17,10 @@ class URLTransferLoop;
 // loaded (redirects included); a request for another scheme fails as an unsupported URL.
 class URLSession {
   public:
+    // The largest answer body held (8 MiB); a longer one fails the task with
+    // URLError::dataLengthExceedsMaximum. The backend's answers are a few dozen bytes.
+    static constexpr std::size_t maximumResponseBodyLength = 8 * 1024 * 1024;
+
     static URLSession& shared();
     ~URLSession();
     URLSession(const URLSession&) = delete;

@@ -8,6 +8,7 @@
 #include "foundation/net/HTTPURLResponse.h"
 #include "foundation/net/TrustStore.h"
 #include "foundation/net/URLError.h"
+#include "foundation/net/URLSession.h"
 
 namespace foundation {
 
@@ -36,6 +37,8 @@ URLError::Code urlErrorCode(CURLcode result) {
         case CURLE_HTTP2:
         case CURLE_HTTP2_STREAM:
             return URLError::networkConnectionLost;
+        case CURLE_FILESIZE_EXCEEDED:
+            return URLError::dataLengthExceedsMaximum;
         case CURLE_TOO_MANY_REDIRECTS:
             return URLError::httpTooManyRedirects;
         case CURLE_SSL_CONNECT_ERROR:
@@ -158,6 +161,10 @@ void URLTransfer::setUp(const NetworkEnvironment::Settings& environment) {
 
     curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &URLTransfer::onHeader);
     curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    // An announced length over the limit fails at once; a streamed body is counted as it
+    // comes (onBody).
+    curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(URLSession::maximumResponseBodyLength));
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &URLTransfer::onBody);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
@@ -187,6 +194,9 @@ curl_slist* URLTransfer::headerList() const {
 }
 
 void URLTransfer::finish(CURLcode result) {
+    if (tooLarge_) {
+        result = CURLE_FILESIZE_EXCEEDED;
+    }
     if (result != CURLE_OK) {
         report(URLError::make(urlErrorCode(result), request_.url));
         return;
@@ -230,6 +240,11 @@ size_t URLTransfer::onHeader(char* text, size_t size, size_t count, void* self) 
 size_t URLTransfer::onBody(char* bytes, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<URLTransfer*>(self);
     transfer.lastActivity_ = Clock::now();
+    if (transfer.body_.size() + size * count > URLSession::maximumResponseBodyLength) {
+        // Taking fewer bytes than given ends the transfer.
+        transfer.tooLarge_ = true;
+        return 0;
+    }
     transfer.body_.append(bytes, size * count);
     return size * count;
 }

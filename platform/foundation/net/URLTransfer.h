@@ -63,6 +63,8 @@ class URLTransfer {
 
     HTTPHeaderFields responseHeaders_;
     Data body_;
+    // The body grew past URLSession::maximumResponseBodyLength.
+    bool tooLarge_ = false;
 };
 
 }  // namespace foundation

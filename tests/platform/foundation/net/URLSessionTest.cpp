@@ -286,6 +286,24 @@ TEST(URLSessionTest, LargeBodiesArriveWholeBothWays) {
     EXPECT_TRUE(backend.requests()[0].body == bytes);
 }
 
+// An answer is held in memory whole, so one beyond the limit fails rather than taking the
+// device's memory, whether its length is announced or it streams.
+TEST(URLSessionTest, AnAnswerLargerThanTheLimitFails) {
+    TestBackend backend;
+    const std::string tooLarge(URLSession::maximumResponseBodyLength + 1, 'x');
+    backend.respond("/announced", BackendResponse(200, tooLarge));
+    backend.respond("/streamed", BackendResponse(200, tooLarge).chunked());
+    backend.respond("/at-the-limit", BackendResponse(200, tooLarge.substr(1)).chunked());
+
+    for (const char* path : {"/announced", "/streamed"}) {
+        SCOPED_TRACE(path);
+        expectURLError(load(requestFor(path)), -1103, "resource exceeds maximum size");
+    }
+    const Outcome whole = load(requestFor("/at-the-limit"));
+    ASSERT_TRUE(whole.data.has_value());
+    EXPECT_EQ(whole.data->size(), URLSession::maximumResponseBodyLength);
+}
+
 TEST(URLSessionTest, DeliversBodyBytesUnchanged) {
     TestBackend backend;
     const std::string bytes("\xff\xfe\x00\x80 not UTF-8 \xc0\xaf", 17);
