@@ -5,6 +5,7 @@
 
 #include "dispatch/SerialQueue.h"
 #include "foundation/net/URLRequest.h"
+#include "foundation/net/URLSessionConfiguration.h"
 #include "foundation/net/URLSessionDataTask.h"
 
 namespace foundation {
@@ -21,7 +22,10 @@ class URLSession {
     // URLError::dataLengthExceedsMaximum. The backend's answers are a few dozen bytes.
     static constexpr std::size_t maximumResponseBodyLength = 8 * 1024 * 1024;
 
+    // The shared session, with the default configuration.
     static URLSession& shared();
+    // A session of its own, with its own thread and queue.
+    explicit URLSession(URLSessionConfiguration configuration);
     ~URLSession();
     URLSession(const URLSession&) = delete;
     URLSession& operator=(const URLSession&) = delete;
@@ -31,12 +35,13 @@ class URLSession {
                                                  URLSessionDataTask::CompletionHandler completion);
     // The queue the completion handlers run on.
     dispatch::SerialQueue& delegateQueue() { return delegateQueue_; }
+    const URLSessionConfiguration& configuration() const { return configuration_; }
 
   private:
     friend class URLSessionDataTask;
-    URLSession();
     void start(std::shared_ptr<URLSessionDataTask> task);
 
+    const URLSessionConfiguration configuration_;
     // Declared before the transfer loop so that it outlives it: the loop's last finished
     // transfers still post their handlers here.
     dispatch::SerialQueue delegateQueue_;

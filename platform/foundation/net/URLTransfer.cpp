@@ -79,9 +79,10 @@ bool isSafeHeaderField(const std::string& name, const std::string& value) {
            !breaksLine(value);
 }
 
-URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
+// The duration of a timeout in seconds, the fallback when it is not positive.
+URLTransfer::Clock::duration timeoutFor(double seconds, double fallback) {
     if (!(seconds > 0)) {
-        seconds = URLRequest::defaultTimeoutInterval;
+        seconds = fallback;
     }
     return std::chrono::duration_cast<URLTransfer::Clock::duration>(
         std::chrono::duration<double>(std::min(seconds, longestTimeout)));
@@ -89,14 +90,21 @@ URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
 
 }  // namespace
 
-URLTransfer::URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
-                         Finished finished)
+URLTransfer::URLTransfer(URLRequest request, double resourceTimeout,
+                         const NetworkEnvironment::Settings& environment, Finished finished)
     : request_(std::move(request)),
       finished_(std::move(finished)),
       handle_(curl_easy_init()),
-      idleTimeout_(idleTimeoutFor(request_.timeoutInterval)),
-      lastActivity_(Clock::now()) {
+      idleTimeout_(timeoutFor(request_.timeoutInterval, URLRequest::defaultTimeoutInterval)),
+      resourceTimeout_(
+          timeoutFor(resourceTimeout, URLSessionConfiguration::defaultTimeoutIntervalForResource)) {
+    started();
     setUp(environment);
+}
+
+void URLTransfer::started() {
+    lastActivity_ = Clock::now();
+    resourceDeadline_ = lastActivity_ + resourceTimeout_;
 }
 
 URLTransfer::~URLTransfer() {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/types.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,17 +23,21 @@ class URLTransfer {
     using Clock = std::chrono::steady_clock;
     using Finished = URLSessionDataTask::CompletionHandler;
 
-    URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
-                Finished finished);
+    // resourceTimeout: seconds the whole transfer may take (not positive: the default).
+    URLTransfer(URLRequest request, double resourceTimeout,
+                const NetworkEnvironment::Settings& environment, Finished finished);
     ~URLTransfer();
     URLTransfer(const URLTransfer&) = delete;
     URLTransfer& operator=(const URLTransfer&) = delete;
 
     CURL* handle() const { return handle_; }
-    // When the transfer, idle since its last sign of progress, times out.
-    Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
-    // Marks the start of the transfer on the wire, where idle time starts counting.
-    void started() { lastActivity_ = Clock::now(); }
+    // When the transfer times out: idle too long since its last sign of progress, or at
+    // the end of the time the whole transfer may take, whichever comes first.
+    Clock::time_point deadline() const {
+        return std::min(lastActivity_ + idleTimeout_, resourceDeadline_);
+    }
+    // Marks the start of the transfer on the wire, where both timeouts start counting.
+    void started();
 
     // Reports the outcome of the finished transfer to its handler.
     void finish(CURLcode result);
@@ -58,7 +63,9 @@ class URLTransfer {
     std::shared_ptr<X509_STORE> trustStore_;
 
     Clock::duration idleTimeout_;
+    Clock::duration resourceTimeout_;
     Clock::time_point lastActivity_;
+    Clock::time_point resourceDeadline_;
     curl_off_t uploaded_ = 0;
 
     HTTPHeaderFields responseHeaders_;

@@ -5,7 +5,7 @@
 namespace foundation {
 
 namespace {
-// The longest the loop sleeps without looking at its transfers' idle deadlines.
+// The longest the loop sleeps without looking at its transfers' deadlines.
 constexpr long longestWaitMilliseconds = 1000;
 }  // namespace
 
@@ -50,7 +50,7 @@ void URLTransferLoop::run() {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);
         finishDoneTransfers();
-        finishIdleTransfers();
+        finishLateTransfers();
         curl_multi_poll(multi_, nullptr, 0, waitMilliseconds(), nullptr);
     }
 }
@@ -81,15 +81,15 @@ void URLTransferLoop::finishDoneTransfers() {
     }
 }
 
-void URLTransferLoop::finishIdleTransfers() {
+void URLTransferLoop::finishLateTransfers() {
     const auto now = URLTransfer::Clock::now();
-    std::vector<CURL*> idle;
+    std::vector<CURL*> late;
     for (const auto& [handle, transfer] : running_) {
-        if (transfer->idleDeadline() <= now) {
-            idle.push_back(handle);
+        if (transfer->deadline() <= now) {
+            late.push_back(handle);
         }
     }
-    for (CURL* handle : idle) {
+    for (CURL* handle : late) {
         running_.at(handle)->finishTimedOut();
         remove(handle);
     }
@@ -105,7 +105,7 @@ int URLTransferLoop::waitMilliseconds() {
     const auto now = URLTransfer::Clock::now();
     for (const auto& [handle, transfer] : running_) {
         const auto untilDeadline =
-            std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline() - now);
+            std::chrono::ceil<std::chrono::milliseconds>(transfer->deadline() - now);
         wait = std::min<long>(wait, std::max<long>(0, untilDeadline.count()));
     }
     return static_cast<int>(wait);

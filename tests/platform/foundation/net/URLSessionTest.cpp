@@ -41,17 +41,17 @@ URLRequest requestFor(const std::string& path) {
 }
 
 // Starts a task for the request without keeping it, and returns what its handler got.
-std::future<Outcome> start(URLRequest request) {
+std::future<Outcome> start(URLRequest request, URLSession& session = URLSession::shared()) {
     auto promise = std::make_shared<std::promise<Outcome>>();
     auto future = promise->get_future();
-    URLSession::shared()
+    session
         .dataTask(
             std::move(request),
-            [promise](std::optional<Data> data, std::shared_ptr<foundation::URLResponse> response,
-                      std::optional<foundation::Error> error) {
+            [promise, &session](std::optional<Data> data,
+                                std::shared_ptr<foundation::URLResponse> response,
+                                std::optional<foundation::Error> error) {
                 promise->set_value({std::move(data), std::move(response), std::move(error),
-                                    URLSession::shared().delegateQueue().isCurrent(),
-                                    dispatch::isMainThread()});
+                                    session.delegateQueue().isCurrent(), dispatch::isMainThread()});
             })
         ->resume();
     return future;
@@ -65,8 +65,8 @@ Outcome wait(std::future<Outcome>& future) {
     return future.get();
 }
 
-Outcome load(URLRequest request) {
-    auto future = start(std::move(request));
+Outcome load(URLRequest request, URLSession& session = URLSession::shared()) {
+    auto future = start(std::move(request), session);
     return wait(future);
 }
 
@@ -211,6 +211,24 @@ TEST(URLSessionTest, TimesOutAfterTheRequestsTimeout) {
     const Outcome outcome = load(request);
 
     expectURLError(outcome, foundation::URLError::timedOut, "The request timed out.");
+}
+
+// The request's timeout only bounds idle time, so an answer fed a byte at a time would
+// never end it; the session's resource timeout bounds the whole load.
+TEST(URLSessionTest, ADripFedAnswerEndsAtTheResourceTimeout) {
+    TestBackend backend;
+    backend.respond(
+        "/drip",
+        BackendResponse(200, std::string(200, 'x')).drippingEvery(std::chrono::milliseconds(50)));
+    foundation::URLSessionConfiguration configuration =
+        foundation::URLSessionConfiguration::defaultSessionConfiguration();
+    configuration.timeoutIntervalForResource = 0.5;
+    URLSession session(configuration);
+
+    const Outcome outcome = load(requestFor("/drip"), session);
+
+    expectURLError(outcome, foundation::URLError::timedOut, "The request timed out.");
+    EXPECT_TRUE(outcome.ranOnSessionQueue);
 }
 
 TEST(URLSessionTest, RefusesCertificatesThatDoNotVerify) {
