@@ -15,7 +15,9 @@ class URLTransferLoop;
 // Loads URLs over HTTPS, with certificate and host-name verification always on. Transfers
 // run concurrently on the session's own thread; every completion handler runs on the
 // session's one serial background queue, never on the main thread. Only "https" URLs are
-// loaded (redirects included); a request for another scheme fails as an unsupported URL.
+// loaded; a request for another scheme fails as an unsupported URL. A redirect is followed
+// only within the same scheme, host and port (a 307 or 308 with the request's method and
+// body); any other redirect is handed to the caller as the answer it is.
 class URLSession {
   public:
     // The largest answer body held (8 MiB); a longer one fails the task with

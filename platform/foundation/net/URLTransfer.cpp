@@ -3,6 +3,10 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "foundation/net/HTTPURLResponse.h"
@@ -15,7 +19,7 @@ namespace foundation {
 namespace {
 
 // Redirects are followed as the platform does, up to a limit.
-constexpr long maximumRedirects = 16;
+constexpr int maximumRedirects = 16;
 // Longer timeouts are cut to this, so that the deadline arithmetic cannot overflow.
 constexpr double longestTimeout = 30.0 * 24 * 3600;
 
@@ -80,6 +84,32 @@ bool isSafeHeaderField(const std::string& name, const std::string& value) {
 }
 
 // The duration of a timeout in seconds, the fallback when it is not positive.
+// Whether both URLs have the same scheme, host and port (the default one counting as
+// given).
+bool isSameOrigin(const char* first, const char* second) {
+    const auto origin = [](const char* url) -> std::optional<std::array<std::string, 3>> {
+        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+        std::array<std::string, 3> parts;
+        const CURLUPart names[] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+        if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            char* part = nullptr;
+            if (curl_url_get(parsed.get(), names[i], &part, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+                return std::nullopt;
+            }
+            parts[i] = part;
+            curl_free(part);
+            std::transform(parts[i].begin(), parts[i].end(), parts[i].begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        }
+        return parts;
+    };
+    const auto a = origin(first);
+    return a && a == origin(second);
+}
+
 URLTransfer::Clock::duration timeoutFor(double seconds, double fallback) {
     if (!(seconds > 0)) {
         seconds = fallback;
@@ -118,9 +148,9 @@ void URLTransfer::setUp(const NetworkEnvironment::Settings& environment) {
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.absoluteString().c_str());
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, maximumRedirects);
+    // Redirects are followed here, not by libcurl, which would follow them anywhere
+    // (finishOrFollowRedirect).
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     // No content encoding is offered: the backend's answers are a few dozen bytes of JSON,
@@ -199,6 +229,54 @@ curl_slist* URLTransfer::headerList() const {
         list = curl_slist_append(list, "Content-Type:");
     }
     return list;
+}
+
+bool URLTransfer::finishOrFollowRedirect(CURLcode result) {
+    if (result == CURLE_OK && !tooLarge_) {
+        if (std::optional<std::string> target = sameOriginRedirect()) {
+            if (redirectsFollowed_ == maximumRedirects) {
+                finish(CURLE_TOO_MANY_REDIRECTS);
+                return false;
+            }
+            follow(*target);
+            return true;
+        }
+    }
+    finish(result);
+    return false;
+}
+
+std::optional<std::string> URLTransfer::sameOriginRedirect() const {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    char* target = nullptr;
+    char* current = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target);
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &current);
+    const bool redirect =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (!redirect || target == nullptr || current == nullptr || !isSameOrigin(current, target)) {
+        return std::nullopt;
+    }
+    return std::string(target);
+}
+
+void URLTransfer::follow(const std::string& url) {
+    ++redirectsFollowed_;
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    // As browsers and the platform do: 303 asks for a GET, and so, for a POST, do 301 and
+    // 302; 307 and 308 repeat the request as it was, body included.
+    const std::string& method = request_.httpMethod;
+    if (method != "HEAD" &&
+        (status == 303 || ((status == 301 || status == 302) && method == "POST"))) {
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    }
+    responseHeaders_ = {};
+    body_ = Data();
+    lastActivity_ = Clock::now();
 }
 
 void URLTransfer::finish(CURLcode result) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/net/HTTPHeaderFields.h"
@@ -39,12 +40,18 @@ class URLTransfer {
     // Marks the start of the transfer on the wire, where both timeouts start counting.
     void started();
 
-    // Reports the outcome of the finished transfer to its handler.
-    void finish(CURLcode result);
+    // Ends the transfer's trip on the wire, once its handle is out of the multi handle:
+    // either follows the answer's redirect within the same origin and returns true (the
+    // handle, set up for the new URL, goes in again), or reports the outcome to the handler.
+    bool finishOrFollowRedirect(CURLcode result);
     void finishTimedOut();
 
   private:
     void setUp(const NetworkEnvironment::Settings& environment);
+    // The same-origin URL the answer redirects to, if it is a redirect to follow.
+    std::optional<std::string> sameOriginRedirect() const;
+    void follow(const std::string& url);
+    void finish(CURLcode result);
     curl_slist* headerList() const;
     void report(std::optional<Error> error);
 
@@ -67,6 +74,7 @@ class URLTransfer {
     Clock::time_point lastActivity_;
     Clock::time_point resourceDeadline_;
     curl_off_t uploaded_ = 0;
+    int redirectsFollowed_ = 0;
 
     HTTPHeaderFields responseHeaders_;
     Data body_;

@@ -69,6 +69,7 @@ void URLTransferLoop::takeStartedTransfers() {
 }
 
 void URLTransferLoop::finishDoneTransfers() {
+    std::vector<CURL*> redirected;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) {
@@ -76,8 +77,16 @@ void URLTransferLoop::finishDoneTransfers() {
         }
         CURL* handle = message->easy_handle;
         const CURLcode result = message->data.result;
-        running_.at(handle)->finish(result);
-        remove(handle);
+        // A handle takes new options only while it is out of the multi handle.
+        curl_multi_remove_handle(multi_, handle);
+        if (running_.at(handle)->finishOrFollowRedirect(result)) {
+            redirected.push_back(handle);
+        } else {
+            running_.erase(handle);
+        }
+    }
+    for (CURL* handle : redirected) {
+        curl_multi_add_handle(multi_, handle);
     }
 }
 

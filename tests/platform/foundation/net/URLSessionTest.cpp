@@ -347,6 +347,65 @@ TEST(URLSessionTest, FollowsRedirectsOverHTTPS) {
     EXPECT_EQ(outcome.data, Data("moved"));
 }
 
+// A redirect is followed only to the same scheme, host and port, keeping a 307's method and
+// body there; one to anywhere else would hand the request (an e-mail and password, say) to
+// whoever the answer names, so the caller gets the redirect itself.
+TEST(URLSessionTest, FollowsRedirectsOnlyWithinTheSameOrigin) {
+    TestBackend backend;
+    TestBackend otherHost("other.fenwo.example", 443);
+    TestBackend otherPort(TestBackend::host, 8443);
+    for (TestBackend* elsewhere : {&otherHost, &otherPort}) {
+        elsewhere->respond("/steal", BackendResponse(200, "stolen"));
+    }
+    backend.respond(
+        "/to-other-host",
+        BackendResponse(307, "moved").withHeader("Location", "https://other.fenwo.example/steal"));
+    backend.respond("/to-other-port", BackendResponse(308).withHeader(
+                                          "Location", "https://api.fenwo.example:8443/steal"));
+    backend.respond("/to-same-origin",
+                    BackendResponse(307).withHeader("Location", "https://api.fenwo.example/new"));
+    backend.respond("/new", BackendResponse(200, "arrived"));
+
+    const auto post = [](const std::string& path) {
+        URLRequest request = requestFor(path);
+        request.httpMethod = "POST";
+        request.httpBody = Data(R"({"password":"secret"})");
+        request.setValue("application/json", "Content-Type");
+        return request;
+    };
+    const Outcome toOtherHost = load(post("/to-other-host"));
+    ASSERT_NE(toOtherHost.http(), nullptr);
+    EXPECT_EQ(toOtherHost.http()->statusCode(), 307);
+    EXPECT_EQ(toOtherHost.http()->valueForHTTPHeaderField("Location"),
+              "https://other.fenwo.example/steal");
+    EXPECT_EQ(toOtherHost.data, Data("moved"));
+    EXPECT_EQ(toOtherHost.http()->url().path(), "/to-other-host");
+
+    const Outcome toOtherPort = load(post("/to-other-port"));
+    ASSERT_NE(toOtherPort.http(), nullptr);
+    EXPECT_EQ(toOtherPort.http()->statusCode(), 308);
+
+    EXPECT_TRUE(otherHost.requests().empty());
+    EXPECT_TRUE(otherPort.requests().empty());
+
+    const Outcome toSameOrigin = load(post("/to-same-origin"));
+    ASSERT_NE(toSameOrigin.http(), nullptr);
+    EXPECT_EQ(toSameOrigin.http()->statusCode(), 200);
+    EXPECT_EQ(toSameOrigin.data, Data("arrived"));
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].path, "/new");
+    EXPECT_EQ(requests[3].method, "POST");
+    EXPECT_EQ(requests[3].body, R"({"password":"secret"})");
+}
+
+TEST(URLSessionTest, EndlessRedirectsFail) {
+    TestBackend backend;
+    backend.respond("/loop", BackendResponse(302).withHeader("Location", "/loop"));
+    expectURLError(load(requestFor("/loop")), foundation::URLError::httpTooManyRedirects,
+                   "too many HTTP redirects");
+}
+
 TEST(URLSessionTest, LoadsNothingButHTTPS) {
     TestBackend backend;
     const Outcome outcome =
