@@ -6,23 +6,8 @@
 namespace foundation {
 
 namespace {
-
 std::mutex mutex;
 std::filesystem::path overridden;
-
-// Makes the directory, closed to everyone but its owner (it holds the session's tokens).
-// Failing is left to show where something is written there: a home that cannot be written,
-// or a file in the directory's place, must not stop the app, which keeps its values in
-// memory instead.
-void makeOwnDirectory(const std::filesystem::path& directory) {
-    std::error_code error;
-    std::filesystem::create_directories(directory.parent_path(), error);
-    std::filesystem::create_directory(directory, error);
-    if (std::filesystem::is_directory(directory, error)) {
-        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
-    }
-}
-
 }  // namespace
 
 std::filesystem::path FileLocations::executableDirectory() {
@@ -46,6 +31,15 @@ std::filesystem::path FileLocations::dataDirectory() {
     }
     makeOwnDirectory(directory);
     return directory;
+}
+
+void FileLocations::makeOwnDirectory(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory.parent_path(), error);
+    std::filesystem::create_directory(directory, error);
+    if (std::filesystem::is_directory(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
 }
 
 void FileLocations::setDataDirectory(const std::filesystem::path& directory) {

@@ -42,8 +42,7 @@ bool writeAll(int fd, const std::string& bytes) {
 // flusher. On failure, the system's reason.
 std::optional<std::string> replaceAtomically(const std::filesystem::path& file,
                                              const std::string& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    FileLocations::makeOwnDirectory(file.parent_path());
     std::string temporary = file.string() + temporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {

@@ -50,6 +50,11 @@ TEST(UserDefaultsTest, KeepsValuesAcrossARestartWithoutSynchronize) {
     // Only the one file is left behind: no temporary files.
     EXPECT_EQ(filesIn(dataDirectory), 1u);
     EXPECT_TRUE(std::filesystem::exists(dataDirectory / UserDefaults::fileName));
+    // The directory the first save made, and the file, are the owner's alone.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(dataDirectory).permissions(), perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(dataDirectory / UserDefaults::fileName).permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST(UserDefaultsTest, KeepsAChangeWhenTheProcessIsKilledRightAfterIt) {
