@@ -83,7 +83,6 @@ bool isSafeHeaderField(const std::string& name, const std::string& value) {
            !breaksLine(value);
 }
 
-// The duration of a timeout in seconds, the fallback when it is not positive.
 // Whether both URLs have the same scheme, host and port (the default one counting as
 // given).
 bool isSameOrigin(const char* first, const char* second) {
@@ -110,6 +109,7 @@ bool isSameOrigin(const char* first, const char* second) {
     return a && a == origin(second);
 }
 
+// The duration of a timeout in seconds, the fallback when it is not positive.
 URLTransfer::Clock::duration timeoutFor(double seconds, double fallback) {
     if (!(seconds > 0)) {
         seconds = fallback;
