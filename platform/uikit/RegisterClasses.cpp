@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
@@ -38,9 +39,11 @@ using foundation::Value;
 using foundation::flagValue;
 using foundation::numberValue;
 
+// T comes from the builder alone, so that accessors a class inherits fit too.
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
-                              void (T::*set)(bool), bool (T::*get)() const) {
+                              std::type_identity_t<void (T::*)(bool)> set,
+                              std::type_identity_t<bool (T::*)() const> get) {
     return builder.property(
         key,
         [set](T& object, const Value& v) {

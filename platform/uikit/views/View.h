@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 #include "quartzcore/LayerDelegate.h"
 #include "uikit/constraints/LayoutAttribute.h"
 #include "uikit/constraints/LayoutDimension.h"
-#include "uikit/constraints/LayoutPriority.h"
+#include "uikit/constraints/LayoutItem.h"
 #include "uikit/constraints/LayoutXAxisAnchor.h"
 #include "uikit/constraints/LayoutYAxisAnchor.h"
 #include "uikit/views/Color.h"
@@ -20,9 +20,6 @@
 
 namespace uikit {
 
-class LayoutConstraint;
-class LayoutEngine;
-struct LayoutItem;
 class ViewController;
 class Window;
 
@@ -45,12 +42,13 @@ enum class ContentMode {
 
 // A rectangle on screen, backed by a layer whose delegate it is: frame, bounds, centre,
 // hidden, alpha, background colour and clipping live in the layer, and changes to the backing
-// layer never animate implicitly. A view owns its subviews; superview is weak.
+// layer never animate implicitly. A view owns its subviews; superview is weak. A view is the
+// item that constraint layout places (see LayoutItem for its layout properties).
 //
 // Make views with create() or make<T>(); a subclass that builds content in its initialiser
 // overrides initWithFrame / initWithCoder and gives itself a `static std::shared_ptr<Sub>
 // create()` that calls make<Sub>().
-class View : public Responder, public quartzcore::LayerDelegate {
+class View : public Responder, public quartzcore::LayerDelegate, public LayoutItem {
   public:
     using CGFloat = coregraphics::CGFloat;
     using Point = coregraphics::Point;
@@ -132,21 +130,6 @@ class View : public Responder, public quartzcore::LayerDelegate {
     LayoutYAxisAnchor centerYAnchor() const;
     LayoutDimension widthAnchor() const;
     LayoutDimension heightAnchor() const;
-    // The active constraints installed on this view: those whose items' nearest common
-    // ancestor it is.
-    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const {
-        return constraints_;
-    }
-    // True (the default): the layout holds the view at the frame it is given, through
-    // required constraints. False: constraints place and size it.
-    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
-    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
-    // How strongly the view keeps to its intrinsic size on an axis: against growing (hugging,
-    // 250 by default) and against shrinking (compression resistance, 750 by default).
-    float contentHuggingPriority(LayoutConstraintAxis axis) const;
-    void setContentHuggingPriority(float priority, LayoutConstraintAxis axis);
-    float contentCompressionResistancePriority(LayoutConstraintAxis axis) const;
-    void setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis);
 
     // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded solves the constraints of
     // this view's tree when they changed and sets the frames of the views they place, then
@@ -158,12 +141,10 @@ class View : public Responder, public quartzcore::LayerDelegate {
     // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
     // A view whose content changes calls invalidateIntrinsicContentSize so that constraint
     // layout asks again.
-    static constexpr CGFloat noIntrinsicMetric = -1;
-    virtual coregraphics::Size intrinsicContentSize() const;
-    void invalidateIntrinsicContentSize();
+    coregraphics::Size intrinsicContentSize() const override;
     // How far the view's drawn frame reaches beyond the rect that layout aligns. Constraints
     // read it when they enter the layout.
-    virtual coregraphics::EdgeInsets alignmentRectInsets() const;
+    coregraphics::EdgeInsets alignmentRectInsets() const override;
 
     // Called once the storyboard has set the view's properties and outlets.
     virtual void awakeFromNib();
@@ -198,7 +179,12 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
 
   private:
-    friend class LayoutEngine;
+    // LayoutItem: the view as constraint layout sees it.
+    std::shared_ptr<LayoutItem> layoutSuperitem() const override;
+    void forEachLayoutSubitem(const std::function<void(LayoutItem&)>& visit) const override;
+    Rect layoutFrame() const override;
+    void setLayoutFrame(const Rect& frame) override;
+    std::string layoutDescription() const override;
 
     void notifyDidMoveToWindow();
     std::weak_ptr<View> weakView() const;
@@ -216,15 +202,6 @@ class View : public Responder, public quartzcore::LayerDelegate {
     bool userInteractionEnabled_ = true;
     ContentMode contentMode_ = ContentMode::scaleToFill;
     std::string accessibilityIdentifier_;
-    bool translatesAutoresizingMask_ = true;
-    std::array<float, 2> contentHugging_{LayoutPriority::defaultLow, LayoutPriority::defaultLow};
-    std::array<float, 2> compressionResistance_{LayoutPriority::defaultHigh,
-                                                LayoutPriority::defaultHigh};
-    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
-    std::unique_ptr<LayoutItem> layoutItem_;
-    // Only a root view has one. Declared after subviews_, so that it goes first when the root
-    // is destroyed.
-    std::unique_ptr<LayoutEngine> layoutEngine_;
 };
 
 }  // namespace uikit
