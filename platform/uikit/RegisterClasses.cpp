@@ -7,12 +7,12 @@
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "uikit/application/Application.h"
-#include "uikit/application/Window.h"
 #include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controls/Button.h"
 #include "uikit/controls/Control.h"
 #include "uikit/controls/DatePicker.h"
@@ -23,6 +23,7 @@
 #include "uikit/scrolling/ScrollView.h"
 #include "uikit/scrolling/TableView.h"
 #include "uikit/scrolling/TableViewCell.h"
+#include "uikit/storyboards/Storyboard.h"
 #include "uikit/text/Label.h"
 #include "uikit/views/ActivityIndicatorView.h"
 #include "uikit/views/ImageView.h"
@@ -217,6 +218,9 @@ void registerClasses() {
                     return Value(static_cast<double>(controller.selectedIndex()));
                 })
             .build());
+    Application::setStoryboardLoader([](const std::string& name) {
+        return Storyboard::named(name)->instantiateInitialViewController();
+    });
 }
 
 }  // namespace uikit

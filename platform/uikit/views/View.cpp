@@ -4,8 +4,6 @@
 #include <sstream>
 
 #include "foundation/objects/ClassRegistry.h"
-#include "uikit/application/Window.h"
-#include "uikit/controllers/ViewController.h"
 
 namespace uikit {
 
@@ -100,11 +98,14 @@ void View::setCenter(const Point& center) {
 
 std::shared_ptr<Window> View::window() const {
     for (const View* view = this; view != nullptr; view = view->superview_.lock().get()) {
-        if (auto window = dynamic_cast<const Window*>(view)) {
-            return std::const_pointer_cast<Window>(
-                std::static_pointer_cast<const Window>(window->shared_from_this()));
+        if (auto window = view->asWindow()) {
+            return window;
         }
     }
+    return nullptr;
+}
+
+std::shared_ptr<Window> View::asWindow() const {
     return nullptr;
 }
 
@@ -353,13 +354,13 @@ void View::awakeFromNib() {}
 void View::didMoveToSuperview() {}
 void View::didMoveToWindow() {}
 
-void View::setViewController(const std::shared_ptr<ViewController>& controller) {
+void View::setViewController(const std::shared_ptr<Responder>& controller) {
     viewController_ = controller;
 }
 
 std::shared_ptr<Responder> View::nextResponder() const {
     if (auto controller = viewController()) {
-        return std::static_pointer_cast<Responder>(controller);
+        return controller;
     }
     return superview();
 }

@@ -20,7 +20,6 @@
 
 namespace uikit {
 
-class ViewController;
 class Window;
 
 // How a view lays out its content when its size changes (values as the platform numbers them).
@@ -151,9 +150,10 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     virtual void didMoveToSuperview();
     virtual void didMoveToWindow();
 
-    // The controller whose root view this is (set by the controller).
-    std::shared_ptr<ViewController> viewController() const { return viewController_.lock(); }
-    void setViewController(const std::shared_ptr<ViewController>& controller);
+    // The controller whose root view this is (set by the controller), which comes next in the
+    // responder chain. Views know it only as a responder: controllers sit above views.
+    std::shared_ptr<Responder> viewController() const { return viewController_.lock(); }
+    void setViewController(const std::shared_ptr<Responder>& controller);
     std::shared_ptr<Responder> nextResponder() const override;
 
     // LayerDelegate: the backing layer's layout runs layoutSubviews; its changes apply at once.
@@ -166,6 +166,9 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     virtual void encodeWithCoder(foundation::Coder& coder) const;
 
   protected:
+    // This view as a window, for window(); null but for a window (which sits above views).
+    virtual std::shared_ptr<Window> asWindow() const;
+
     // The initialisers; an override calls the base first. initWithCoder applies the coder's
     // values for the keys registered for "UIView" (see registerClasses), and an override returns
     // false to yield no view.
@@ -196,7 +199,7 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     mutable bool layerLinked_ = false;
     std::vector<std::shared_ptr<View>> subviews_;
     std::weak_ptr<View> superview_;
-    std::weak_ptr<ViewController> viewController_;
+    std::weak_ptr<Responder> viewController_;
     CGFloat alpha_ = 1;
     int tag_ = 0;
     bool userInteractionEnabled_ = true;
