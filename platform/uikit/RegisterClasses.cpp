@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
@@ -40,11 +39,9 @@ using foundation::Value;
 using foundation::flagValue;
 using foundation::numberValue;
 
-// T comes from the builder alone, so that accessors a class inherits fit too.
 template <class T>
 ClassBuilder<T>& flagProperty(ClassBuilder<T>& builder, const std::string& key,
-                              std::type_identity_t<void (T::*)(bool)> set,
-                              std::type_identity_t<bool (T::*)() const> get) {
+                              void (T::*set)(bool), bool (T::*get)() const) {
     return builder.property(
         key,
         [set](T& object, const Value& v) {
@@ -133,9 +130,16 @@ void registerView() {
     flagProperty(builder, "userInteractionEnabled", &View::setUserInteractionEnabled,
                  &View::isUserInteractionEnabled);
     flagProperty(builder, "clipsToBounds", &View::setClipsToBounds, &View::clipsToBounds);
-    flagProperty(builder, "translatesAutoresizingMaskIntoConstraints",
-                 &View::setTranslatesAutoresizingMaskIntoConstraints,
-                 &View::translatesAutoresizingMaskIntoConstraints);
+    // Inherited from LayoutItem: a View member pointer to it would need a conversion that the
+    // sanitizers reject as a call on the wrong type.
+    builder.property(
+        "translatesAutoresizingMaskIntoConstraints",
+        [](View& view, const Value& v) {
+            if (auto b = flagValue(v)) {
+                view.setTranslatesAutoresizingMaskIntoConstraints(*b);
+            }
+        },
+        [](const View& view) { return Value(view.translatesAutoresizingMaskIntoConstraints()); });
     foundation::ClassRegistry::shared().registerClass(builder.build());
 }
 
