@@ -1,13 +1,14 @@
 #include "uikit/constraints/solver/Objective.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace uikit::layout {
 
 Objective::Objective(Row row) {
     touch(row);
-    levels_.push_back(Level{0.0, 0, std::move(row)});
+    levels_.push_back(Level{0.0, 0, std::move(row), 0.0});
 }
 
 std::vector<Objective::Level>::iterator Objective::levelFor(double priority) {
@@ -25,7 +26,7 @@ void Objective::touch(const Row& row) {
 void Objective::addError(double priority, Symbol error) {
     auto level = levelFor(priority);
     if (level == levels_.end() || level->priority != priority) {
-        level = levels_.insert(level, Level{priority, 0, Row()});
+        level = levels_.insert(level, Level{priority, 0, Row(), 0.0});
     }
     ++level->errors;
     level->row.insert(error, 1.0);
@@ -69,31 +70,42 @@ void Objective::remove(Symbol symbol) {
     std::erase(candidates_, symbol);
 }
 
-// A symbol's sign is that of its coefficient in the highest level that mentions it.
+// A symbol's sign is that of its coefficient in the highest level where it is not negligible.
 bool Objective::isNegative(Symbol symbol) const {
     for (const Level& level : levels_) {
         double coefficient = level.row.coefficientFor(symbol);
-        if (coefficient != 0.0) {
+        if (!Row::negligible(coefficient, level.scale)) {
             return coefficient < 0.0;
         }
     }
     return false;
 }
 
-Symbol Objective::enteringSymbol() {
+Symbol Objective::enteringSymbol(const std::vector<Symbol>& passed) {
+    for (Level& level : levels_) {
+        double scale = level.row.largestCoefficient();
+        if (std::max(scale, 1.0) < std::max(level.scale, 1.0)) {
+            // Coefficients that were negligible beside the old scale may not be beside this one.
+            touch(level.row);
+        }
+        level.scale = scale;
+    }
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     std::erase_if(candidates_,
                   [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });
-    return candidates_.empty() ? Symbol() : candidates_.front();
+    auto found = std::find_if(candidates_.begin(), candidates_.end(), [&](Symbol symbol) {
+        return std::find(passed.begin(), passed.end(), symbol) == passed.end();
+    });
+    return found == candidates_.end() ? Symbol() : *found;
 }
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {
     for (const Level& level : levels_) {
-        double difference =
-            level.row.coefficientFor(lhs) / lhsDivisor - level.row.coefficientFor(rhs) / rhsDivisor;
-        if (!Row::nearZero(difference)) {
-            return difference < 0.0;
+        double left = level.row.coefficientFor(lhs) / lhsDivisor;
+        double right = level.row.coefficientFor(rhs) / rhsDivisor;
+        if (!Row::negligible(left - right, std::max(std::fabs(left), std::fabs(right)))) {
+            return left < right;
         }
     }
     return false;

@@ -31,12 +31,15 @@ class Objective {
     void remove(Symbol symbol);
 
     // The pivotable symbol with the lowest id whose coefficient is lexicographically negative,
-    // or an invalid symbol when the objective is optimal. Lowest id first (Bland's rule) keeps
-    // the simplex from cycling. Only symbols whose coefficients changed since the last call are
+    // other than those in `passed`, or an invalid symbol when there is none. Lowest id first
+    // (Bland's rule) keeps the simplex from cycling. A coefficient that Row::negligible() finds
+    // small beside its level's largest counts as zero, so that level does not decide the sign.
+    // Only symbols whose coefficients changed since they were last found non-negative are
     // looked at: the others were not negative then and are not now.
-    Symbol enteringSymbol();
+    Symbol enteringSymbol(const std::vector<Symbol>& passed);
     // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
-    // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex.
+    // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex. Ratios
+    // that differ negligibly at a level are equal there.
     bool ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const;
 
   private:
@@ -44,6 +47,9 @@ class Objective {
         double priority;
         int errors;
         Row row;
+        // The row's largest coefficient as of the last enteringSymbol(), against which its
+        // coefficients are negligible or not.
+        double scale = 0.0;
     };
 
     std::vector<Level>::iterator levelFor(double priority);
