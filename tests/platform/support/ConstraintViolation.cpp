@@ -29,7 +29,7 @@ double violation(const Constraint& constraint) {
 double relativeViolation(const Constraint& constraint) {
     double scale = std::max(1.0, std::fabs(constraint.constant()));
     for (const Term& term : constraint.terms()) {
-        scale = std::max(scale, std::fabs(term.coefficient()));
+        scale = std::max(scale, std::fabs(term.coefficient() * term.variable().value()));
     }
     return violation(constraint) / scale;
 }

@@ -8,7 +8,7 @@ namespace uikit::layout {
 
 Objective::Objective(Row row) {
     touch(row);
-    levels_.push_back(Level{0.0, 0, std::move(row), 0.0});
+    levels_.push_back(Level{0.0, 0, std::move(row)});
 }
 
 std::vector<Objective::Level>::iterator Objective::levelFor(double priority) {
@@ -26,7 +26,7 @@ void Objective::touch(const Row& row) {
 void Objective::addError(double priority, Symbol error) {
     auto level = levelFor(priority);
     if (level == levels_.end() || level->priority != priority) {
-        level = levels_.insert(level, Level{priority, 0, Row(), 0.0});
+        level = levels_.insert(level, Level{priority, 0, Row()});
     }
     ++level->errors;
     level->row.insert(error, 1.0);
@@ -70,34 +70,35 @@ void Objective::remove(Symbol symbol) {
     std::erase(candidates_, symbol);
 }
 
+bool Objective::hasNegativeCoefficient(Symbol symbol) const {
+    return std::any_of(levels_.begin(), levels_.end(),
+                       [&](const Level& level) { return level.row.coefficientFor(symbol) < 0.0; });
+}
+
 // A symbol's sign is that of its coefficient in the highest level where it is not negligible.
-bool Objective::isNegative(Symbol symbol) const {
+bool Objective::isNegative(Symbol symbol, double scale) const {
     for (const Level& level : levels_) {
         double coefficient = level.row.coefficientFor(symbol);
-        if (!Row::negligible(coefficient, level.scale)) {
+        if (!Row::negligible(coefficient, scale)) {
             return coefficient < 0.0;
         }
     }
     return false;
 }
 
-Symbol Objective::enteringSymbol(const std::vector<Symbol>& passed) {
-    for (Level& level : levels_) {
-        double scale = level.row.largestCoefficient();
-        if (std::max(scale, 1.0) < std::max(level.scale, 1.0)) {
-            // Coefficients that were negligible beside the old scale may not be beside this one.
-            touch(level.row);
-        }
-        level.scale = scale;
-    }
+Symbol Objective::enteringSymbol(const Tableau& tableau, const std::vector<Symbol>& passed) {
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    std::erase_if(candidates_,
-                  [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });
-    auto found = std::find_if(candidates_.begin(), candidates_.end(), [&](Symbol symbol) {
-        return std::find(passed.begin(), passed.end(), symbol) == passed.end();
+    std::erase_if(candidates_, [&](Symbol symbol) {
+        return !symbol.isPivotable() || !hasNegativeCoefficient(symbol);
     });
-    return found == candidates_.end() ? Symbol() : *found;
+    for (Symbol symbol : candidates_) {
+        if (std::find(passed.begin(), passed.end(), symbol) == passed.end() &&
+            isNegative(symbol, tableau.columnScale(symbol))) {
+            return symbol;
+        }
+    }
+    return Symbol();
 }
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {

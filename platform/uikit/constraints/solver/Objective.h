@@ -4,6 +4,7 @@
 
 #include "uikit/constraints/solver/Row.h"
 #include "uikit/constraints/solver/Symbol.h"
+#include "uikit/constraints/solver/Tableau.h"
 
 namespace uikit::layout {
 
@@ -32,11 +33,12 @@ class Objective {
 
     // The pivotable symbol with the lowest id whose coefficient is lexicographically negative,
     // other than those in `passed`, or an invalid symbol when there is none. Lowest id first
-    // (Bland's rule) keeps the simplex from cycling. A coefficient that Row::negligible() finds
-    // small beside its level's largest counts as zero, so that level does not decide the sign.
-    // Only symbols whose coefficients changed since they were last found non-negative are
-    // looked at: the others were not negative then and are not now.
-    Symbol enteringSymbol(const std::vector<Symbol>& passed);
+    // (Bland's rule) keeps the simplex from cycling. A symbol's coefficients are made of its
+    // coefficients in the tableau's rows (and the weight 1 of an error), so one that
+    // Row::negligible() finds small beside the largest of those counts as zero and leaves the
+    // sign to the levels below. That scale does not change when a pivot is taken on the symbol
+    // itself, so a coefficient and its image after the pivot count alike.
+    Symbol enteringSymbol(const Tableau& tableau, const std::vector<Symbol>& passed);
     // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
     // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex. Ratios
     // that differ negligibly at a level are equal there.
@@ -47,18 +49,18 @@ class Objective {
         double priority;
         int errors;
         Row row;
-        // The row's largest coefficient as of the last enteringSymbol(), against which its
-        // coefficients are negligible or not.
-        double scale = 0.0;
     };
 
     std::vector<Level>::iterator levelFor(double priority);
-    bool isNegative(Symbol symbol) const;
+    bool hasNegativeCoefficient(Symbol symbol) const;
+    bool isNegative(Symbol symbol, double scale) const;
     void touch(const Row& row);
 
     // By descending priority.
     std::vector<Level> levels_;
-    // Symbols whose coefficients changed since enteringSymbol() last found them non-negative.
+    // Symbols whose coefficients changed since enteringSymbol() last found none of them negative.
+    // A symbol with a negative coefficient stays: whether that one counts depends on the rows,
+    // which change without the objective.
     std::vector<Symbol> candidates_;
 };
 

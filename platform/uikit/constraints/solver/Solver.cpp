@@ -353,8 +353,13 @@ void Solver::optimize(Objective& objective) {
     // really lowers it. A candidate that no row limits owes its negative coefficient to
     // round-off; it is passed over until the next pivot changes the tableau.
     std::vector<Symbol> unlimited;
-    for (;;) {
-        Symbol entering = objective.enteringSymbol(unlimited);
+    // Bland's rule cannot cycle in exact arithmetic, but a tableau whose numbers round-off has
+    // grown into can lead it round a loop of pivots. A few times the number of symbols is far
+    // more pivots than an optimisation takes otherwise; past that, the basis (which every pivot
+    // kept feasible) is as good as the simplex will make it.
+    std::size_t budget = 8 * tableau_.symbolCount() + 64;
+    for (std::size_t step = 0; step < budget; ++step) {
+        Symbol entering = objective.enteringSymbol(tableau_, unlimited);
         if (!entering.isValid()) {
             break;
         }
@@ -369,23 +374,11 @@ void Solver::optimize(Objective& objective) {
     infeasible_.clear();
 }
 
-// The largest magnitude of the symbol's coefficients in the restricted rows: the scale its pivot
-// elements are negligible against.
-double Solver::columnScale(Symbol symbol) const {
-    double scale = 0.0;
-    for (Symbol basic : tableau_.column(symbol)) {
-        if (!basic.isExternal()) {
-            scale = std::max(scale, std::fabs(tableau_.row(basic).coefficientFor(symbol)));
-        }
-    }
-    return scale;
-}
-
 // The restricted row that limits the entering symbol first; ties go to the lowest symbol.
 Symbol Solver::leavingSymbol(Symbol entering) const {
     Symbol leaving;
     double lowest = std::numeric_limits<double>::infinity();
-    double scale = columnScale(entering);
+    double scale = tableau_.columnScale(entering);
     for (Symbol basic : tableau_.column(entering)) {
         if (basic.isExternal()) {
             continue;
@@ -415,10 +408,7 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
     Symbol external;
     double lowestShrinking = std::numeric_limits<double>::infinity();
     double lowestGrowing = std::numeric_limits<double>::infinity();
-    double scale = 0.0;
-    for (Symbol basic : tableau_.column(marker)) {
-        scale = std::max(scale, std::fabs(tableau_.row(basic).coefficientFor(marker)));
-    }
+    double scale = tableau_.columnScale(marker);
     for (Symbol basic : tableau_.column(marker)) {
         const Row& row = tableau_.row(basic);
         double coefficient = row.coefficientFor(marker);

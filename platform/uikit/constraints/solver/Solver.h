@@ -92,7 +92,6 @@ class Solver {
     void substitute(Symbol symbol, const Row& row);
     void pivot(Symbol entering, Symbol leaving);
     void optimize(Objective& objective);
-    double columnScale(Symbol symbol) const;
     Symbol leavingSymbol(Symbol entering) const;
     Symbol markerLeavingSymbol(Symbol marker) const;
     // Repairs the rows in infeasible_; returns the row that cannot be repaired, if any.
