@@ -70,13 +70,16 @@ void Objective::remove(Symbol symbol) {
     std::erase(candidates_, symbol);
 }
 
-bool Objective::hasNegativeCoefficient(Symbol symbol) const {
-    return std::any_of(levels_.begin(), levels_.end(),
-                       [&](const Level& level) { return level.row.coefficientFor(symbol) < 0.0; });
-}
-
 // A symbol's sign is that of its coefficient in the highest level where it is not negligible.
-bool Objective::isNegative(Symbol symbol, double scale) const {
+// Most symbols have no coefficient below -tolerance and are not negative whatever the scale;
+// only the others need the scale of their column.
+bool Objective::isNegative(Symbol symbol, const Tableau& tableau) const {
+    if (std::none_of(levels_.begin(), levels_.end(), [&](const Level& level) {
+            return level.row.coefficientFor(symbol) < -Row::tolerance;
+        })) {
+        return false;
+    }
+    double scale = tableau.columnScale(symbol);
     for (const Level& level : levels_) {
         double coefficient = level.row.coefficientFor(symbol);
         if (!Row::negligible(coefficient, scale)) {
@@ -90,15 +93,12 @@ Symbol Objective::enteringSymbol(const Tableau& tableau, const std::vector<Symbo
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     std::erase_if(candidates_, [&](Symbol symbol) {
-        return !symbol.isPivotable() || !hasNegativeCoefficient(symbol);
+        return !symbol.isPivotable() || !isNegative(symbol, tableau);
     });
-    for (Symbol symbol : candidates_) {
-        if (std::find(passed.begin(), passed.end(), symbol) == passed.end() &&
-            isNegative(symbol, tableau.columnScale(symbol))) {
-            return symbol;
-        }
-    }
-    return Symbol();
+    auto found = std::find_if(candidates_.begin(), candidates_.end(), [&](Symbol symbol) {
+        return std::find(passed.begin(), passed.end(), symbol) == passed.end();
+    });
+    return found == candidates_.end() ? Symbol() : *found;
 }
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {

@@ -52,15 +52,16 @@ class Objective {
     };
 
     std::vector<Level>::iterator levelFor(double priority);
-    bool hasNegativeCoefficient(Symbol symbol) const;
-    bool isNegative(Symbol symbol, double scale) const;
+    bool isNegative(Symbol symbol, const Tableau& tableau) const;
     void touch(const Row& row);
 
     // By descending priority.
     std::vector<Level> levels_;
-    // Symbols whose coefficients changed since enteringSymbol() last found none of them negative.
-    // A symbol with a negative coefficient stays: whether that one counts depends on the rows,
-    // which change without the objective.
+    // Symbols whose coefficients changed since enteringSymbol() last found them non-negative.
+    // A coefficient that was negligible then is taken to be so still: its column has to change
+    // by orders of magnitude, in pivots that leave its objective coefficients alone, for it to
+    // count now, and re-examining every such symbol at each step would cost more than the
+    // rest of the optimisation.
     std::vector<Symbol> candidates_;
 };
 
