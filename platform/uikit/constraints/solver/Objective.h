@@ -36,8 +36,10 @@ class Objective {
     // (Bland's rule) keeps the simplex from cycling. A symbol's coefficients are made of its
     // coefficients in the tableau's rows (and the weight 1 of an error), so one that
     // Row::negligible() finds small beside the largest of those counts as zero and leaves the
-    // sign to the levels below. That scale does not change when a pivot is taken on the symbol
-    // itself, so a coefficient and its image after the pivot count alike.
+    // sign to the levels below. A pivot divides the entering symbol's coefficients and column
+    // by the same element to make those of the leaving symbol, so a coefficient and its image
+    // after the pivot count about alike; judged against a whole level they could differ, and
+    // the simplex would go back and forth between the two.
     Symbol enteringSymbol(const Tableau& tableau, const std::vector<Symbol>& passed);
     // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
     // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex. Ratios
