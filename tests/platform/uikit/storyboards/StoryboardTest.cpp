@@ -44,10 +44,9 @@ class StoryboardTest : public ::testing::Test {
                 .outlet("header", &ProbeController::header)
                 .outlet("button", &ProbeController::button)
                 .action("pressed:", &ProbeController::pressed)
-                .property("weight",
-                          [](ProbeController& c, const foundation::Value& v) {
-                              c.weight = std::get<double>(v);
-                          })
+                .property(
+                    "weight", [](ProbeController& c, double weight) { c.weight = weight; },
+                    [](const ProbeController& c) { return c.weight; })
                 .build());
     }
 
