@@ -68,6 +68,10 @@ bool isWholeNumberIn(double number) {
            number < limit;
 }
 
+// The kinds of property: Value itself; std::optional of a kind (none sets nothing there);
+// bool (a flag or a number); floating-point numbers; whole numbers (int, std::size_t, ...);
+// shared_ptrs to an Object subclass such as an image (none or an object of that class);
+// colours of a framework above this one; and the other alternatives of Value as they are.
 template <class V>
 PropertyReading<V> readPropertyValue(const Value& value) {
     if constexpr (std::is_same_v<V, Value>) {
@@ -117,6 +121,7 @@ PropertyReading<V> readPropertyValue(const Value& value) {
     }
 }
 
+// The value a property of type V gives for key-value coding and archives.
 template <class V>
 Value propertyValue(const V& value) {
     if constexpr (std::is_same_v<V, Value>) {
