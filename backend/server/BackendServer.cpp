@@ -40,6 +40,9 @@ BackendServer::BackendServer(AccountService& service, const TlsIdentity& identit
                   send(service.signOut(request.get_header_value("Authorization")), response);
               });
     server_->set_payload_max_length(largestBody);
+    // One request per connection: a stop then waits for no idle connection to time out.
+    // The extra handshake per request is small beside a password hash.
+    server_->set_keep_alive_max_count(1);
     server_->set_exception_handler([log](const httplib::Request& request,
                                          httplib::Response& response, std::exception_ptr failure) {
         try {
