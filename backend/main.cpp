@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
         std::cout << line << std::endl;
     };
     try {
-        std::filesystem::create_directories(options.dataDirectory);
-        std::filesystem::permissions(options.dataDirectory, std::filesystem::perms::owner_all);
+        // A folder made here is the owner's alone; one that exists keeps its permissions.
+        if (std::filesystem::create_directories(options.dataDirectory)) {
+            std::filesystem::permissions(options.dataDirectory, std::filesystem::perms::owner_all);
+        }
         const TlsIdentity identity =
             TlsIdentity::loadOrCreate(options.dataDirectory / "tls", appBackendHost);
         AccountSettings settings;

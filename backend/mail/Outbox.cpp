@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -11,6 +11,10 @@
 namespace backend {
 
 namespace {
+
+// Numbers the messages of this process, across outboxes (a backend restarted in one process
+// files into the same folder within the same second).
+std::atomic<unsigned> messagesSent{0};
 
 // "20261212T194700Z": sorts files in the order they were sent.
 std::string utcStamp(std::time_t time) {
@@ -54,7 +58,7 @@ std::filesystem::path Outbox::send(const std::string& to, const std::string& sub
                                    const std::string& body) {
     const std::time_t now = std::time(nullptr);
     char number[16];
-    std::snprintf(number, sizeof number, "%06u", ++sent_);
+    std::snprintf(number, sizeof number, "%06u", ++messagesSent);
     // The process id keeps two runs of the backend within one second apart.
     const auto file =
         directory_ / (utcStamp(now) + "-" + std::to_string(getpid()) + "-" + number + ".txt");

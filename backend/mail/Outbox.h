@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,7 +24,6 @@ class Outbox {
   private:
     std::filesystem::path directory_;
     Log log_;
-    std::atomic<unsigned> sent_{0};
 };
 
 }  // namespace backend

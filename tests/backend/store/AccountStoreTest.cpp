@@ -61,8 +61,13 @@ TEST_F(AccountStoreTest, ARestartKeepsEveryAccountSessionAndTheAuthority) {
     const std::string authority = readFile(backend->authorityFile());
     ASSERT_NE(authority, "");
 
+    ASSERT_EQ(forgotPassword("ann@example.com").status, 200);
+
     restart();
     EXPECT_EQ(readFile(backend->authorityFile()), authority);
+    // The outbox goes on beside the earlier message.
+    ASSERT_EQ(forgotPassword("ann@example.com").status, 200);
+    EXPECT_EQ(outbox().size(), 2u);
     for (std::size_t i = 0; i < std::size(people); ++i) {
         const Person& person = people[i];
         SCOPED_TRACE(person.username);
