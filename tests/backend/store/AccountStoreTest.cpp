@@ -77,4 +77,19 @@ TEST_F(AccountStoreTest, ARestartKeepsEveryAccountSessionAndTheAuthority) {
     }
 }
 
+// A hash made at an earlier cost is replaced at the next sign-in that knows the password.
+TEST_F(AccountStoreTest, ASignInStoresAFreshHashWhenTheCostHasChanged) {
+    ASSERT_EQ(signUp("ann@example.com", "ann", "correct horse").status, 200);
+    EXPECT_NE(databaseBytes(data.path()).find("$argon2id$v=19$m=8,t=1,"), std::string::npos);
+
+    auto settings = backendtest::RunningBackend::testSettings(clock.clock());
+    settings.passwordCost = backend::PasswordCost{2, 16 * 1024};
+    restart(settings);
+    EXPECT_EQ(signIn("ann", "wrong password").status, 401);
+    EXPECT_EQ(databaseBytes(data.path()).find("$argon2id$v=19$m=16,t=2,"), std::string::npos);
+    EXPECT_EQ(signIn("ann", "correct horse").status, 200);
+    EXPECT_NE(databaseBytes(data.path()).find("$argon2id$v=19$m=16,t=2,"), std::string::npos);
+    EXPECT_EQ(signIn("ann", "correct horse").status, 200);
+}
+
 }  // namespace

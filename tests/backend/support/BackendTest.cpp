@@ -68,9 +68,12 @@ std::string BackendTest::latestCode(const std::string& email) const {
 }
 
 void BackendTest::restart() {
+    restart(RunningBackend::testSettings(clock.clock()));
+}
+
+void BackendTest::restart(backend::AccountSettings settings) {
     backend.reset();
-    backend =
-        std::make_unique<RunningBackend>(data.path(), RunningBackend::testSettings(clock.clock()));
+    backend = std::make_unique<RunningBackend>(data.path(), std::move(settings));
 }
 
 }  // namespace backendtest

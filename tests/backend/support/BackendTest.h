@@ -35,8 +35,10 @@ class BackendTest : public ::testing::Test {
     // The six-digit code in the newest message, which must be addressed to `email`.
     std::string latestCode(const std::string& email) const;
 
-    // Stops the backend and starts a new one on the same data directory.
+    // Stops the backend and starts a new one on the same data directory, with the test
+    // settings or these.
     void restart();
+    void restart(backend::AccountSettings settings);
 
     testsupport::TemporaryDirectory data;
     ManualClock clock;
