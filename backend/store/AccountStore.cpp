@@ -281,13 +281,6 @@ bool AccountStore::endSession(const std::string& tokenDigest) {
     return sqlite3_changes(db_) > 0;
 }
 
-int AccountStore::sessionCount(std::int64_t accountId) {
-    std::lock_guard lock(mutex_);
-    Statement count(db_, "SELECT COUNT(*) FROM sessions WHERE account_id = ?");
-    count.integer(1, accountId).step();
-    return static_cast<int>(count.columnInteger(0));
-}
-
 void AccountStore::storeResetCode(std::int64_t accountId, const std::string& codeDigest,
                                   TimePoint expires) {
     std::lock_guard lock(mutex_);

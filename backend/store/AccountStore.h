@@ -64,7 +64,6 @@ class AccountStore {
                      const std::string& deviceDigest, TimePoint now);
     // Ends the session of the token digest; false when there is none.
     bool endSession(const std::string& tokenDigest);
-    int sessionCount(std::int64_t accountId);
 
     // Replaces any code of the account with this one, live until `expires`.
     void storeResetCode(std::int64_t accountId, const std::string& codeDigest, TimePoint expires);
