@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "backend/support/BackendTest.h"
 
 namespace {
@@ -59,7 +57,7 @@ TEST_F(PasswordResetTest, AMalformedAddressIs400AndEveryOtherIs200) {
 // console, and is six digits.
 TEST_F(PasswordResetTest, TheCodeIsMailedToTheOutboxAndTheConsole) {
     const std::string code = askForCode();
-    EXPECT_TRUE(std::regex_match(code, std::regex("[0-9]{6}")));
+    EXPECT_TRUE(backendtest::consistsOf(code, 6, "0123456789"));
     const auto file = outbox().front();
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

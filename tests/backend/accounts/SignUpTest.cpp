@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <regex>
 
 #include "backend/support/BackendTest.h"
 
@@ -15,7 +14,7 @@ using SignUpTest = BackendTest;
 
 bool isToken(const json& value) {
     return value.is_string() &&
-           std::regex_match(value.get<std::string>(), std::regex("[0-9a-f]{64}"));
+           backendtest::consistsOf(value.get<std::string>(), 64, "0123456789abcdef");
 }
 
 // The sign-up screen stores a string "token" of a 200 answer as the device token.

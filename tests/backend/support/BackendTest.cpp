@@ -1,9 +1,12 @@
 #include "backend/support/BackendTest.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace backendtest {
+
+bool consistsOf(const std::string& text, std::size_t length, const char* alphabet) {
+    return text.size() == length && text.find_first_not_of(alphabet) == std::string::npos;
+}
 
 Answer BackendTest::signUp(const std::string& email, const std::string& username,
                            const std::string& password) const {
@@ -59,12 +62,14 @@ std::string BackendTest::latestCode(const std::string& email) const {
     }
     const std::string message = readFile(files.back());
     EXPECT_EQ(message.rfind("To: " + email + "\n", 0), 0u) << message;
-    std::smatch code;
-    if (!std::regex_search(message, code, std::regex(R"(\b(\d{6})\b)"))) {
-        ADD_FAILURE() << "no code in " << message;
-        return "";
-    }
-    return code[1];
+    // The code is the message's only word of digits.
+    const auto start = message.find_first_of("0123456789", message.find("\n\n"));
+    const std::string code =
+        start == std::string::npos
+            ? ""
+            : message.substr(start, message.find_first_not_of("0123456789", start) - start);
+    EXPECT_TRUE(consistsOf(code, 6, "0123456789")) << message;
+    return code;
 }
 
 void BackendTest::restart() {

@@ -46,4 +46,7 @@ class BackendTest : public ::testing::Test {
         std::make_unique<RunningBackend>(data.path(), RunningBackend::testSettings(clock.clock()));
 };
 
+// Whether the text is `length` characters, all from the alphabet.
+bool consistsOf(const std::string& text, std::size_t length, const char* alphabet);
+
 }  // namespace backendtest
