@@ -119,6 +119,22 @@ TEST_F(AppLifecycleTest, ChangesAreSavedOnlyWhenThereAreSome) {
     EXPECT_FALSE(context->hasChanges());
 }
 
+// No data directory can be made (a file stands where it would be): the store is reported
+// as unloadable and the app goes on.
+TEST_F(AppLifecycleTest, WithoutADataDirectoryTheStoreIsReportedAndTheAppGoesOn) {
+    std::ofstream(data.path() / "file") << "in the way";
+    FileLocations::setDataDirectory(data.path() / "file" / "fenwo");
+    foundation::Console::Capture capture;
+    scene->enterBackground();
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Unresolved error Error Domain=NSCocoaErrorDomain", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(appDelegate()->persistentContainer(), nullptr);
+    scene->activate();
+    EXPECT_EQ(scene->activationState(), uikit::WindowScene::ActivationState::foregroundActive);
+}
+
 TEST_F(AppLifecycleTest, AnUnloadableStoreIsReportedAndTriedAgainLater) {
     std::filesystem::create_directory(storeFile());  // a store that cannot be opened
     {
