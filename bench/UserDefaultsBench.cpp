@@ -28,10 +28,13 @@ void BM_SetObject(benchmark::State& state) {
         defaults.setObject("access-" + std::to_string(++n), "access_token");
     }
 }
+// The CPU time is the whole process's: it takes in the writes and flushes that threads of
+// the defaults do behind the call.
 BENCHMARK(BM_SetObject)
     ->Args({30, 40})
     ->Args({1000, 1000})
     ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 void BM_Open(benchmark::State& state) {
