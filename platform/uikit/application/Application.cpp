@@ -141,25 +141,35 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
 
     auto application = Application::launch(principalClassName, delegateClassName);
 
-    std::atomic<bool> running{true};
-    std::thread signalWaiter([&running, signals] {
-        const timespec poll{0, 100'000'000};
-        while (running) {
-            if (sigtimedwait(&signals, nullptr, &poll) > 0) {
+    // The signal thread sleeps in sigwait() until a signal comes; there is no timeout to
+    // wait out, so an interrupt reaches the main queue at once. At exit the main thread ends
+    // it with a signal of the same set sent to that thread alone.
+    std::atomic<bool> exiting{false};
+    std::thread signalWaiter([&exiting, signals] {
+        bool endPosted = false;
+        for (;;) {
+            int number = 0;
+            sigwait(&signals, &number);
+            if (exiting) {
+                return;
+            }
+            // A second Ctrl-C while the scenes end must not end them twice.
+            if (!endPosted) {
+                endPosted = true;
                 dispatch::MainQueue::shared().async([] {
                     if (auto app = Application::shared()) {
                         app->terminate();
                     }
                     dispatch::RunLoop::stop();
                 });
-                return;
             }
         }
     });
     // Named so that a launcher (or a test) can tell when interrupts are being handled.
     pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
     dispatch::RunLoop::run();
-    running = false;
+    exiting = true;
+    pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();
     return 0;
 }
