@@ -150,9 +150,12 @@ TEST(UserDefaultsTest, KeepsEveryChangeWhenKilledWhileFolding) {
             EXPECT_EQ(kept, defaultschanges::valuesAfter(acknowledged + 1))
                 << "after " << acknowledged << " changes";
         }
-        // Reopened, the values are the same again, with the journal folded away.
+        // Reopened, the values are the same again, with the journals folded away. (A kill
+        // during a fold's write may leave its temporary file, removed once it is stale.)
         EXPECT_EQ(storedStrings(directory.path()), kept);
-        EXPECT_EQ(filesIn(directory.path()), 1u);
+        const std::string base = (directory.path() / UserDefaults::fileName).string();
+        EXPECT_FALSE(std::filesystem::exists(base + ".journal"));
+        EXPECT_FALSE(std::filesystem::exists(base + ".journal-folding"));
     }
 }
 
