@@ -393,6 +393,45 @@ TEST(UserDefaultsTest, MovesAsideAFileItCannotReadAndStartsEmpty) {
     }
 }
 
+// A journal the defaults cannot use is set aside as the file would be, with one console
+// line; the file's values stay.
+TEST(UserDefaultsTest, SetsAsideAJournalItCannotRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& journal) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); },
+         "not a regular file"},
+        // The file and the journals together may not pass the limit.
+        {"a journal that would take the whole past the size limit",
+         [](const auto& journal) {
+             writeFile(journal, std::string(UserDefaults::maximumFileSize - 10, '0'));
+         },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TemporaryDirectory directory;
+        const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+        UserDefaults(directory.path()).setObject("kept", "token");
+        UserDefaults(directory.path()).valueForKey("token");  // folds
+        c.make(journal);
+
+        foundation::Console::Capture console;
+        UserDefaults defaults(directory.path());
+        EXPECT_EQ(defaults.stringForKey("token"), "kept");
+        const auto movedTo =
+            directory.path() / (std::string(UserDefaults::fileName) + ".journal.unreadable-1");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(movedTo)));
+        ASSERT_EQ(console.lines().size(), 1u);
+        EXPECT_NE(console.lines()[0].find(c.reason), std::string::npos) << console.lines()[0];
+        EXPECT_TRUE(defaults.setObject("fresh", "token"));
+        EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "fresh");
+    }
+}
+
 TEST(UserDefaultsTest, RefusesAValueThatWouldMakeTheFileTooLargeToRead) {
     testsupport::TemporaryDirectory directory;
     UserDefaults defaults(directory.path());
