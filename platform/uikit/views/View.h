@@ -117,7 +117,8 @@ class View : public Responder, public quartzcore::LayerDelegate {
     bool clipsToBounds() const;
     void setClipsToBounds(bool clips);
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    // Also places the layer's contents (an image view's image) to match.
+    void setContentMode(ContentMode mode);
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     void setAccessibilityIdentifier(std::string identifier);
 
