@@ -10,9 +10,6 @@ using foundation::Value;
 
 namespace {
 
-// The rounded-rect border's inset on each side.
-constexpr coregraphics::CGFloat roundedRectInset = 7;
-
 // A key whose value is the enumeration's number, as storyboards carry it.
 template <class E>
 void enumProperty(foundation::ClassBuilder<TextField>& builder, const std::string& key,
@@ -38,6 +35,7 @@ std::shared_ptr<TextField> TextField::create(const coregraphics::Rect& frame) {
 void TextField::setText(const std::optional<std::string>& text) {
     text_ = text.value_or("");
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 std::optional<std::string> TextField::placeholder() const {
@@ -48,12 +46,14 @@ void TextField::setPlaceholder(const std::optional<std::string>& placeholder) {
     attributedPlaceholder_ =
         placeholder ? std::optional(foundation::AttributedString(*placeholder)) : std::nullopt;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void TextField::setAttributedPlaceholder(
     const std::optional<foundation::AttributedString>& placeholder) {
     attributedPlaceholder_ = placeholder;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void TextField::setDelegate(std::weak_ptr<TextFieldDelegate> delegate) {
@@ -90,6 +90,7 @@ void TextField::updateOverlayViews() {
         }
     }
     setNeedsLayout();
+    setNeedsDisplay();  // the caret comes or goes
 }
 
 void TextField::replaceOverlay(std::shared_ptr<View>& slot, std::shared_ptr<View> view) {
@@ -203,6 +204,7 @@ bool TextField::typeText(foundation::Range range, const std::string& replacement
     }
     text_ = std::move(*changed);
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
     sendActions(ControlEvents::editingChanged);
     return true;
 }

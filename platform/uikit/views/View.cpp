@@ -67,6 +67,10 @@ void View::encodeRegisteredValues(foundation::Coder& coder, std::string_view cla
     }
 }
 
+void View::setNeedsDisplay() {
+    layer()->setNeedsDisplay();
+}
+
 void View::setContentMode(ContentMode mode) {
     using quartzcore::ContentsGravity;
     static constexpr ContentsGravity gravities[] = {

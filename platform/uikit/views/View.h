@@ -154,6 +154,8 @@ class View : public Responder, public quartzcore::LayerDelegate {
     // lays out this view and its subviews that need it, calling layoutSubviews.
     void setNeedsLayout();
     void layoutIfNeeded();
+    // What the view draws itself changed: the next frame redraws it.
+    void setNeedsDisplay();
     virtual void layoutSubviews();
 
     // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
