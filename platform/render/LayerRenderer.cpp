@@ -148,11 +148,16 @@ coregraphics::Bitmap LayerRenderer::snapshot(quartzcore::Layer& root, CGFloat sc
     const Rect bounds = root.bounds();
     coregraphics::Bitmap bitmap(static_cast<int>(std::ceil(bounds.width() * scale)),
                                 static_cast<int>(std::ceil(bounds.height() * scale)), scale);
+    drawOver(bitmap, root, mediaTime);
+    return bitmap;
+}
+
+void LayerRenderer::drawOver(coregraphics::Bitmap& bitmap, quartzcore::Layer& root,
+                             double mediaTime) {
     cairo_t* cr = cairo_create(bitmap.surface());
-    LayerPainter(scale, mediaTime, Rect(Point{}, bounds.size)).paintRoot(cr, root);
+    LayerPainter(bitmap.scale(), mediaTime, Rect(Point{}, bitmap.size())).paintRoot(cr, root);
     cairo_destroy(cr);
     cairo_surface_flush(bitmap.surface());
-    return bitmap;
 }
 
 }  // namespace render

@@ -35,6 +35,9 @@ class LayerRenderer {
     // tree's record of changes alone.
     static coregraphics::Bitmap snapshot(quartzcore::Layer& root, CGFloat scale,
                                          double mediaTime = 0);
+    // The whole tree drawn over what the bitmap holds, the root's frame origin at its top left.
+    static void drawOver(coregraphics::Bitmap& bitmap, quartzcore::Layer& root,
+                         double mediaTime = 0);
 
   private:
     coregraphics::Bitmap bitmap_;

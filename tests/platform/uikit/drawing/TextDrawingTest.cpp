@@ -5,7 +5,7 @@
 #include "render/LayerRenderer.h"
 #include "uikit/controls/TextField.h"
 #include "uikit/text/Label.h"
-#include "uikit/views/ViewSnapshot.h"
+#include "uikit/application/ViewSnapshot.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 namespace uikit {
 
 // A picture of a view with its subviews, the view's bounds filling it, at the screen's scale
-// unless told otherwise. Lays the view out first, as the screen would before showing it.
+// unless told otherwise. Lays the view out first, as the screen would before showing it. A
+// window's picture has the status bar over it, as the screen shows it.
 coregraphics::Bitmap snapshotView(View& view);
 coregraphics::Bitmap snapshotView(View& view, coregraphics::CGFloat scale);
 
