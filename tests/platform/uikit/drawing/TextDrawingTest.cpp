@@ -3,9 +3,9 @@
 #include "foundation/text/AttributedString.h"
 #include "platform/support/PixelProbes.h"
 #include "render/LayerRenderer.h"
+#include "uikit/application/ViewSnapshot.h"
 #include "uikit/controls/TextField.h"
 #include "uikit/text/Label.h"
-#include "uikit/application/ViewSnapshot.h"
 
 namespace {
 

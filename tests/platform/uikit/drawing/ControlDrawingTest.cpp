@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "platform/support/PixelProbes.h"
+#include "uikit/application/ViewSnapshot.h"
+#include "uikit/views/ActivityIndicatorView.h"
+
+namespace {
+
+using coregraphics::Rect;
+
+TEST(ControlDrawingTest, TheActivityIndicatorDrawsSpokesRoundAnEmptyCentre) {
+    auto spinner = uikit::ActivityIndicatorView::create(uikit::ActivityIndicatorStyle::large);
+    spinner->setColor(uikit::Color::red());
+    EXPECT_FALSE(testsupport::inkBounds(uikit::snapshotView(*spinner)).has_value())
+        << "a stopped spinner hides";
+    spinner->startAnimating();
+    const auto picture = uikit::snapshotView(*spinner);
+    const auto ink = testsupport::inkBounds(picture);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GT(ink->width(), 30);
+    EXPECT_LE(ink->maxX(), 37);
+    EXPECT_EQ(picture.colorAtPoint({18.5, 18.5}).alpha, 0) << "the centre stays clear";
+    // The leading spoke points up, in the full colour.
+    const auto top = picture.colorAtPoint({18.5, 4});
+    EXPECT_GT(top.red, 0.9);
+    EXPECT_GT(top.alpha, 0.9);
+}
+
+}  // namespace
