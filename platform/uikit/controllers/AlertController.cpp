@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "uikit/controllers/AlertView.h"
+
 namespace uikit {
 
 std::shared_ptr<AlertController> AlertController::create(std::optional<std::string> title,
@@ -17,6 +19,13 @@ std::shared_ptr<AlertController> AlertController::create(std::optional<std::stri
 
 void AlertController::addAction(std::shared_ptr<AlertAction> action) {
     actions_.push_back(std::move(action));
+    if (auto view = viewIfLoaded()) {
+        view->setNeedsDisplay();
+    }
+}
+
+void AlertController::loadView() {
+    setView(AlertView::create(sharedAs<AlertController>()));
 }
 
 std::shared_ptr<AlertAction> AlertController::actionTitled(const std::string& title) const {

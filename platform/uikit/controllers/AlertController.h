@@ -33,6 +33,10 @@ class AlertController : public ViewController {
     bool chooseAction(const std::shared_ptr<AlertAction>& action);
     bool chooseAction(const std::string& title);
 
+  protected:
+    // The alert's view draws its card (see AlertView).
+    void loadView() override;
+
   private:
     std::optional<std::string> title_;
     std::optional<std::string> message_;
