@@ -6,6 +6,7 @@
 #include "platform/support/PixelProbes.h"
 #include "uikit/application/ViewSnapshot.h"
 #include "uikit/application/Window.h"
+#include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controls/TextField.h"
 #include "uikit/storyboards/Storyboard.h"
@@ -70,6 +71,46 @@ TEST(SceneSnapshotTest, EveryStoryboardSceneDrawsAndItsTextFits) {
         EXPECT_TRUE(testsupport::inkBounds(picture, Rect(0, 0, 390, 844), background).has_value())
             << scene.id << " draws nothing";
         forEachShownView(window, [&](uikit::View& view) { expectTextFits(view, scene.id); });
+    }
+}
+
+TEST(SceneSnapshotTest, TheMainTabBarShowsItsTabsWithTheSelectedOneTinted) {
+    testsupport::AppEnvironment environment;
+    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(
+        uikit::Storyboard::named("Main")->instantiateViewController("MainTabBar"));
+    ASSERT_NE(tabs, nullptr);
+    auto window = uikit::Window::create(uikit::Screen::main().bounds());
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+
+    const auto& bar = tabs->tabBar();
+    std::vector<std::string> titles;
+    for (const auto& item : bar->items()) {
+        titles.push_back(item->title().value_or(""));
+        EXPECT_NE(item->image(), nullptr) << titles.back();
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Home", "Friends", "Map", "Event", "Menu"}));
+    EXPECT_EQ(bar->selectedIndex(), tabs->selectedIndex());
+    EXPECT_EQ(bar->frame().maxY(), 844);
+    EXPECT_EQ(tabs->view()->subviews().back(), bar) << "the bar lies over the screen";
+
+    // The selected title is drawn in the tint colour, the others are not.
+    const auto picture = uikit::snapshotView(*window);
+    auto hasTint = [&](std::size_t index) {
+        const Rect slot = bar->itemRect(index);
+        const Rect title(slot.x(), bar->frame().y() + slot.maxY() - 16, slot.width(), 14);
+        for (double y = title.minY(); y < title.maxY(); y += 0.5) {
+            for (double x = title.minX(); x < title.maxX(); x += 0.5) {
+                const auto c = picture.colorAtPoint({x, y});
+                if (c.blue > 0.8 && c.red < 0.3) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < bar->items().size(); ++i) {
+        EXPECT_EQ(hasTint(i), i == tabs->selectedIndex()) << titles[i];
     }
 }
 
