@@ -7,7 +7,7 @@
 
 #include "app/support/AppEnvironment.h"
 #include "render/LayerRenderer.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controls/TextField.h"
 #include "uikit/storyboards/Storyboard.h"

@@ -7,7 +7,7 @@
 #include "AppClasses.h"
 #include "foundation/storage/FileLocations.h"
 #include "uikit/application/ViewSnapshot.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/Screen.h"

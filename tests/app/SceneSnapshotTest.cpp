@@ -5,7 +5,7 @@
 #include "app/support/AppEnvironment.h"
 #include "platform/support/PixelProbes.h"
 #include "uikit/application/ViewSnapshot.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controls/TextField.h"

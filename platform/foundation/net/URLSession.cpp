@@ -7,12 +7,13 @@
 namespace foundation {
 
 URLSession& URLSession::shared() {
-    static URLSession session;
+    static URLSession session(URLSessionConfiguration::defaultSessionConfiguration());
     return session;
 }
 
-URLSession::URLSession()
-    : delegateQueue_("foundation.URLSession.delegateQueue"),
+URLSession::URLSession(URLSessionConfiguration configuration)
+    : configuration_(configuration),
+      delegateQueue_("foundation.URLSession.delegateQueue"),
       transfers_(std::make_unique<URLTransferLoop>()) {}
 
 URLSession::~URLSession() = default;
@@ -32,7 +33,8 @@ void URLSession::start(std::shared_ptr<URLSessionDataTask> task) {
         });
     };
     transfers_->start(std::make_unique<URLTransfer>(
-        task->originalRequest(), NetworkEnvironment::shared().settings(), std::move(finished)));
+        task->originalRequest(), configuration_.timeoutIntervalForResource,
+        NetworkEnvironment::shared().settings(), std::move(finished)));
 }
 
 }  // namespace foundation

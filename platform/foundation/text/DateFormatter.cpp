@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <utility>
 
 #include "foundation/text/String.h"
 
@@ -36,11 +37,58 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, co
 
 }  // namespace
 
+struct DateFormatter::Format {
+    std::unique_ptr<icu::SimpleDateFormat> icu;  // null when the pattern is malformed
+};
+
 DateFormatter::DateFormatter() : locale_(Locale::current()), timeZone_(TimeZone::current()) {}
 
+DateFormatter::DateFormatter(const DateFormatter& other)
+    : dateFormat_(other.dateFormat_), locale_(other.locale_), timeZone_(other.timeZone_) {}
+
+DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
+    if (this != &other) {
+        dateFormat_ = other.dateFormat_;
+        locale_ = other.locale_;
+        timeZone_ = other.timeZone_;
+        forgetFormat();
+    }
+    return *this;
+}
+
+DateFormatter::~DateFormatter() = default;
+
+void DateFormatter::setDateFormat(std::string format) {
+    dateFormat_ = std::move(format);
+    forgetFormat();
+}
+
+void DateFormatter::setLocale(Locale locale) {
+    locale_ = std::move(locale);
+    forgetFormat();
+}
+
+void DateFormatter::setTimeZone(TimeZone timeZone) {
+    timeZone_ = std::move(timeZone);
+    forgetFormat();
+}
+
+void DateFormatter::forgetFormat() {
+    std::lock_guard lock(mutex_);
+    format_.reset();
+}
+
+DateFormatter::Format& DateFormatter::keptFormat() const {
+    if (!format_) {
+        format_ = std::make_unique<Format>(Format{makeFormat(dateFormat_, locale_, timeZone_)});
+    }
+    return *format_;
+}
+
 std::string DateFormatter::string(const Date& date) const {
-    const auto format = makeFormat(dateFormat_, locale_, timeZone_);
-    if (!format) {
+    std::lock_guard lock(mutex_);
+    const icu::SimpleDateFormat* format = keptFormat().icu.get();
+    if (format == nullptr) {
         return {};
     }
     icu::UnicodeString text;
@@ -55,11 +103,12 @@ std::string DateFormatter::string(const Date& date) const {
 }
 
 std::optional<Date> DateFormatter::date(std::string_view text) const {
-    const auto format = makeFormat(dateFormat_, locale_, timeZone_);
-    if (!format) {
+    const icu::UnicodeString unicode = unicodeString(text);
+    std::lock_guard lock(mutex_);
+    const icu::SimpleDateFormat* format = keptFormat().icu.get();
+    if (format == nullptr) {
         return std::nullopt;
     }
-    const icu::UnicodeString unicode = unicodeString(text);
     icu::ParsePosition position(0);
     const UDate parsed = format->parse(unicode, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) {

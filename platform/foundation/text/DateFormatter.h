@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +16,22 @@ namespace foundation {
 // Unicode date field symbols), the locale's month and day-period names and calendar, and
 // the time zone. Starts with the current locale and time zone and an empty pattern.
 //
-// Holds only its settings; each call builds its own ICU formatter, so a formatter can be
-// used from any thread and copied freely.
+// Building the ICU formatter for the settings costs about 30 µs, so it is built at the first
+// use and kept until a setting changes. Formatting and parsing may run on several threads at
+// once (they take turns on the ICU formatter); a copy has the settings and builds its own.
 class DateFormatter {
   public:
     DateFormatter();
+    DateFormatter(const DateFormatter& other);
+    DateFormatter& operator=(const DateFormatter& other);
+    ~DateFormatter();
 
     const std::string& dateFormat() const { return dateFormat_; }
-    void setDateFormat(std::string format) { dateFormat_ = std::move(format); }
+    void setDateFormat(std::string format);
     const Locale& locale() const { return locale_; }
-    void setLocale(Locale locale) { locale_ = std::move(locale); }
+    void setLocale(Locale locale);
     const TimeZone& timeZone() const { return timeZone_; }
-    void setTimeZone(TimeZone timeZone) { timeZone_ = std::move(timeZone); }
+    void setTimeZone(TimeZone timeZone);
 
     // The date in the pattern; the empty string when the pattern is malformed (a letter
     // that names no field).
@@ -36,9 +42,16 @@ class DateFormatter {
     std::optional<Date> date(std::string_view text) const;
 
   private:
+    struct Format;
+    // The kept ICU formatter, built first if need be; called with mutex_ held.
+    Format& keptFormat() const;
+    void forgetFormat();
+
     std::string dateFormat_;
     Locale locale_;
     TimeZone timeZone_;
+    mutable std::mutex mutex_;
+    mutable std::unique_ptr<Format> format_;  // null until used after a setting changed
 };
 
 }  // namespace foundation

@@ -2,7 +2,7 @@
 
 #include "foundation/text/Date.h"
 #include "foundation/text/DateFormatter.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/text/TextLayout.h"
 

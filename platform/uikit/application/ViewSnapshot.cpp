@@ -2,7 +2,7 @@
 
 #include "render/LayerRenderer.h"
 #include "uikit/application/StatusBar.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/Screen.h"
 
 namespace uikit {

@@ -1,7 +1,5 @@
 #include "uikit/storyboards/ObjectGraphBuilder.h"
 
-#include <sstream>
-
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Coder.h"
 #include "foundation/objects/Console.h"
@@ -14,7 +12,9 @@
 #include "uikit/scrolling/CollectionViewCell.h"
 #include "uikit/scrolling/TableView.h"
 #include "uikit/scrolling/TableViewCell.h"
+#include "uikit/storyboards/InterfaceElement.h"
 #include "uikit/storyboards/Nib.h"
+#include "uikit/storyboards/NumberReader.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/storyboards/StoryboardError.h"
 #include "uikit/views/Image.h"
@@ -96,13 +96,15 @@ void performSegue(const std::shared_ptr<ViewController>& source, const std::stri
 }
 
 std::vector<double> numbers(const std::string& text, std::size_t count, const std::string& type) {
-    std::istringstream in(text);
+    NumberReader reader(text);
     std::vector<double> values(count);
     for (double& v : values) {
-        if (!(in >> v)) {
+        const auto number = reader.number();
+        if (!number) {
             throw StoryboardError("A " + type + " value needs " + std::to_string(count) +
                                   " numbers: '" + text + "'");
         }
+        v = *number;
     }
     return values;
 }
@@ -115,19 +117,19 @@ double numberAttribute(const pugi::xml_node& node, const char* name, double fall
         return fallback;
     }
     const std::string text = attribute.as_string();
-    std::istringstream in(text);
-    double value = 0;
-    double divisor = 1;
-    char separator = 0;
-    bool valid = static_cast<bool>(in >> value);
-    if (valid && ratio && in >> separator) {
-        valid = separator == ':' && in >> divisor && divisor != 0;
+    NumberReader reader(text);
+    const std::optional<double> value = reader.number();
+    std::optional<double> divisor = 1;
+    if (value && ratio) {
+        if (const auto separator = reader.character()) {
+            divisor = *separator == ':' ? reader.number() : std::nullopt;
+        }
     }
-    if (!valid || !(in >> std::ws).eof()) {
+    if (!value || !divisor || *divisor == 0 || !reader.atEnd()) {
         throw StoryboardError("The constraint attribute " + std::string(name) +
                               " is not a number: '" + text + "'");
     }
-    return value / divisor;
+    return *value / *divisor;
 }
 
 LayoutAttribute layoutAttribute(const pugi::xml_node& node, const char* name) {
@@ -153,7 +155,7 @@ std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
 }  // namespace
 
 ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
-                                       std::shared_ptr<const pugi::xml_document> document)
+                                       std::shared_ptr<const InterfaceDocument> document)
     : storyboard_(std::move(storyboard)), document_(std::move(document)) {}
 
 Value ObjectGraphBuilder::parseValue(const pugi::xml_node& node) {
@@ -321,9 +323,10 @@ void ObjectGraphBuilder::registerPrototypes(const pugi::xml_node& node, const Ob
                                   " has no reuseIdentifier");
         }
         if (auto table = std::dynamic_pointer_cast<TableView>(owner)) {
-            table->registerNib(Nib::prototype(document_, prototype, "UITableViewCell"), identifier);
+            table->registerNib(Nib::prototype({document_, prototype}, "UITableViewCell"),
+                               identifier);
         } else if (auto collection = std::dynamic_pointer_cast<CollectionView>(owner)) {
-            collection->registerNib(Nib::prototype(document_, prototype, "UICollectionViewCell"),
+            collection->registerNib(Nib::prototype({document_, prototype}, "UICollectionViewCell"),
                                     identifier);
         } else {
             throw StoryboardError("The prototype cell '" + identifier + "' is in a " +

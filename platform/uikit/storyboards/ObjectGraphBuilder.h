@@ -1,5 +1,7 @@
 #pragma once
 
+// Only the storyboard and nib sources include this header (see InterfaceDocument.h).
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "foundation/objects/Object.h"
 #include "foundation/objects/Value.h"
+#include "uikit/storyboards/InterfaceDocument.h"
 
 namespace uikit {
 
@@ -27,7 +30,7 @@ class ObjectGraphBuilder {
     // and segues use it to make the scenes they point at. `document` is the parsed file,
     // which the prototype cells found in the graph keep for making their cells later.
     ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
-                       std::shared_ptr<const pugi::xml_document> document);
+                       std::shared_ptr<const InterfaceDocument> document);
 
     // Makes the scene's controller and everything under it.
     std::shared_ptr<ViewController> buildScene(const pugi::xml_node& scene);
@@ -58,7 +61,7 @@ class ObjectGraphBuilder {
     std::shared_ptr<View> lookupView(const std::string& id) const;
 
     std::shared_ptr<Storyboard> storyboard_;
-    std::shared_ptr<const pugi::xml_document> document_;
+    std::shared_ptr<const InterfaceDocument> document_;
     std::shared_ptr<ViewController> sceneController_;
     std::map<std::string, foundation::ObjectRef> objects_;
     // Every view of the graph, in the order made, to be woken once the graph is connected.

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "foundation/objects/Object.h"
 #include "uikit/storyboards/StoryboardError.h"
 
 namespace uikit {
 
+class InterfaceDocument;
 class ViewController;
 
 // A storyboard file of the bundle: scenes that are instantiated on demand, each time as a
@@ -38,11 +37,9 @@ class Storyboard : public foundation::Object {
     std::vector<SceneName> sceneNames() const;
 
   private:
-    std::shared_ptr<ViewController> build(const pugi::xml_node& scene);
-
     std::string name_;
     // Parsed once per file and shared by every storyboard object made from it.
-    std::shared_ptr<const pugi::xml_document> document_;
+    std::shared_ptr<const InterfaceDocument> document_;
 };
 
 }  // namespace uikit

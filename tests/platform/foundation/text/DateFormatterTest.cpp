@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/text/Date.h"
 #include "foundation/text/DateFormatter.h"
@@ -90,6 +93,53 @@ TEST(DateFormatterTest, MalformedPatternGivesNoText) {
     const DateFormatter f = formatter("hh:mm j");
     EXPECT_EQ(f.string(Date::fromTimeIntervalSince1970(March14At1905)), "");
     EXPECT_EQ(f.date("07:05 7"), std::nullopt);
+}
+
+TEST(DateFormatterTest, EachSettingChangedAfterUseTakesEffect) {
+    const Date date = Date::fromTimeIntervalSince1970(March14At1905);
+    DateFormatter f = formatter("hh:mm a");
+    struct Step {
+        const char* change;
+        std::function<void(DateFormatter&)> apply;
+        std::string expected;
+    };
+    const std::vector<Step> steps = {
+        {"pattern", [](DateFormatter& d) { d.setDateFormat("MMMM d, HH:mm"); }, "March 14, 19:05"},
+        {"locale", [](DateFormatter& d) { d.setLocale(Locale("de_DE")); }, "M\u00e4rz 14, 19:05"},
+        {"time zone",
+         [](DateFormatter& d) { d.setTimeZone(TimeZone::named("Asia/Tokyo").value()); },
+         "M\u00e4rz 15, 04:05"},
+        {"malformed pattern", [](DateFormatter& d) { d.setDateFormat("hh:mm j"); }, ""},
+        {"assigned", [](DateFormatter& d) { d = formatter("yyyy"); }, "2025"},
+    };
+    EXPECT_EQ(f.string(date), "07:05 PM");
+    for (const Step& step : steps) {
+        const DateFormatter before = f;
+        const std::string beforeText = before.string(date);
+        step.apply(f);
+        EXPECT_EQ(f.string(date), step.expected) << step.change;
+        // A copy made before the change keeps the settings it was made with.
+        EXPECT_EQ(before.string(date), beforeText) << step.change;
+    }
+}
+
+TEST(DateFormatterTest, FormatsAndParsesOnSeveralThreadsAtOnce) {
+    const DateFormatter f = formatter("MMM dd, yyyy hh:mm a");
+    const Date date = Date::fromTimeIntervalSince1970(March14At1905);
+    std::vector<int> matches(4, 0);
+    std::vector<std::thread> threads;
+    for (int& matched : matches) {
+        threads.emplace_back([&f, &date, &matched] {
+            for (int i = 0; i < 50; ++i) {
+                const std::string text = f.string(date);
+                matched += text == "Mar 14, 2025 07:05 PM" && f.date(text) == date;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(matches, std::vector<int>(4, 50));
 }
 
 TEST(DateFormatterTest, StartsWithTheCurrentLocaleAndZoneAndNoPattern) {

@@ -2,7 +2,7 @@
 
 #include "platform/support/PixelProbes.h"
 #include "uikit/application/ViewSnapshot.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/AlertView.h"
 

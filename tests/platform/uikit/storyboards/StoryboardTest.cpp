@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
+#include "foundation/storage/Bundle.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/RegisterClasses.h"
 #include "uikit/controllers/NavigationController.h"
@@ -50,6 +53,7 @@ class StoryboardTest : public ::testing::Test {
                           })
                 .build());
     }
+    void TearDown() override { foundation::Bundle::setMainResourcePath({}); }
 
     std::shared_ptr<uikit::Storyboard> load(const std::string& xml) {
         // A file of its own each time: a storyboard file is parsed once and kept.
@@ -133,6 +137,55 @@ TEST_F(StoryboardTest, EachInstantiationIsAFreshGraph) {
     auto second = storyboard->instantiateViewController("Probe");
     EXPECT_NE(first, second);
     EXPECT_NE(first->view(), second->view());
+}
+
+// A storyboard of one scene, or a nib, whose one view has the tag.
+std::string fileWithTag(const std::string& kind, int tag) {
+    const std::string view =
+        "<view class=\"UIView\"><property key=\"tag\" type=\"number\" value=\"" +
+        std::to_string(tag) + "\"/></view>";
+    if (kind == "nib") {
+        return "<nib>" + view + "</nib>";
+    }
+    return R"(<storyboard initialScene="s"><scene id="s"><controller class="UIViewController">)" +
+           view + "</controller></scene></storyboard>";
+}
+
+TEST_F(StoryboardTest, FilesAreParsedOnceAndAgainWhenTheyChange) {
+    std::filesystem::create_directory(directory.path() / "nibs");
+    foundation::Bundle::setMainResourcePath(directory.path());
+    struct Case {
+        std::string kind;
+        std::filesystem::path file;
+        std::function<int()> tagOfTheViewMade;
+    };
+    const std::vector<Case> cases = {
+        {"storyboard", directory.path() / "Kept.storyboard",
+         [&] {
+             return uikit::Storyboard::fromFile(directory.path() / "Kept.storyboard", "Kept")
+                 ->instantiateInitialViewController()
+                 ->view()
+                 ->tag();
+         }},
+        {"nib", directory.path() / "nibs" / "Kept.nib",
+         [] {
+             auto views = uikit::Nib::named("Kept")->instantiate();
+             return std::dynamic_pointer_cast<uikit::View>(views.at(0))->tag();
+         }},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(c.file) << fileWithTag(c.kind, 1);
+        const auto written = std::filesystem::last_write_time(c.file);
+        EXPECT_EQ(c.tagOfTheViewMade(), 1) << c.kind;
+
+        // Other text under the same time stamp: the file counts as unchanged.
+        std::ofstream(c.file) << fileWithTag(c.kind, 2);
+        std::filesystem::last_write_time(c.file, written);
+        EXPECT_EQ(c.tagOfTheViewMade(), 1) << c.kind;
+
+        std::filesystem::last_write_time(c.file, written + std::chrono::seconds(1));
+        EXPECT_EQ(c.tagOfTheViewMade(), 2) << c.kind;
+    }
 }
 
 TEST_F(StoryboardTest, RelationshipsBuildNavigationRootsAndTabsInOrder) {
