@@ -58,7 +58,7 @@ std::shared_ptr<ViewController> Storyboard::instantiateScene(const std::string& 
 
 std::vector<Storyboard::SceneName> Storyboard::sceneNames() const {
     std::vector<SceneName> names;
-    for (const pugi::xml_node& scene : document_->child("storyboard").children("scene")) {
+    for (const pugi::xml_node& scene : document_->xml().child("storyboard").children("scene")) {
         names.push_back({scene.attribute("id").value(), scene.attribute("identifier").value()});
     }
     return names;
