@@ -53,4 +53,21 @@ std::ostream& operator<<(std::ostream& os, const EdgeInsets& e) {
     return os << "{" << e.top << ", " << e.left << ", " << e.bottom << ", " << e.right << "}";
 }
 
+Rect unionRect(const Rect& a, const Rect& b) {
+    const CGFloat left = std::min(a.minX(), b.minX());
+    const CGFloat top = std::min(a.minY(), b.minY());
+    return Rect(left, top, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - top);
+}
+
+Rect intersectionRect(const Rect& a, const Rect& b) {
+    const CGFloat left = std::max(a.minX(), b.minX());
+    const CGFloat top = std::max(a.minY(), b.minY());
+    const CGFloat right = std::min(a.maxX(), b.maxX());
+    const CGFloat bottom = std::min(a.maxY(), b.maxY());
+    if (right <= left || bottom <= top) {
+        return Rect(left, top, 0, 0);
+    }
+    return Rect(left, top, right - left, bottom - top);
+}
+
 }  // namespace coregraphics

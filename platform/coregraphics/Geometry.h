@@ -53,6 +53,11 @@ struct EdgeInsets {
     friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
 };
 
+// The smallest rect that holds both.
+Rect unionRect(const Rect& a, const Rect& b);
+// The area the two share; an empty rect (zero size) when they share none.
+Rect intersectionRect(const Rect& a, const Rect& b);
+
 std::ostream& operator<<(std::ostream& os, const Point& p);
 std::ostream& operator<<(std::ostream& os, const Size& s);
 std::ostream& operator<<(std::ostream& os, const Rect& r);

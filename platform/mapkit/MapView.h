@@ -16,13 +16,19 @@ enum class MapType {
     mutedStandard = 5,
 };
 
-// A map. It draws nothing here: it keeps the settings the app gives it.
+// A map. There is no map data here: it keeps the settings the app gives it and draws a
+// neutral surface (land colour, a street grid) that differs per map type, labelled as a map
+// without data.
 class MapView : public uikit::View {
   public:
     static std::shared_ptr<MapView> create(const Rect& frame = {});
 
     MapType mapType() const { return mapType_; }
-    void setMapType(MapType type) { mapType_ = type; }
+    void setMapType(MapType type) {
+        mapType_ = type;
+        setNeedsDisplay();
+    }
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
 
     static foundation::ClassInfo describeClass();
 

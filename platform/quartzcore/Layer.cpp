@@ -125,6 +125,35 @@ void Layer::setContents(foundation::ObjectRef contents) {
     contents_ = std::move(contents);
 }
 
+void Layer::setContentsGravity(ContentsGravity gravity) {
+    willChangeAnimatable("contentsGravity");
+    contentsGravity_ = gravity;
+}
+
+void Layer::setNeedsDisplay() {
+    markChanged();
+}
+
+void Layer::drawInContext(coregraphics::Context& context) {
+    if (auto d = delegate()) {
+        d->drawLayer(*this, context);
+    }
+}
+
+void Layer::markChanged() {
+    damage_.changed = true;
+    if (auto parent = superlayer_.lock()) {
+        parent->markDescendantChanged();
+    }
+}
+
+void Layer::markDescendantChanged() {
+    for (Layer* l = this; l != nullptr && !l->damage_.descendantChanged;
+         l = l->superlayer_.lock().get()) {
+        l->damage_.descendantChanged = true;
+    }
+}
+
 void Layer::setName(std::string name) {
     name_ = std::move(name);
 }
@@ -157,6 +186,7 @@ void Layer::insertSublayer(const LayerRef& layer, std::size_t index) {
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
     layer->superlayer_ = sharedAs<Layer>();
+    layer->markChanged();
 }
 
 void Layer::removeFromSuperlayer() {
@@ -167,6 +197,13 @@ void Layer::removeFromSuperlayer() {
 void Layer::detachFromSuperlayer() {
     if (auto parent = superlayer_.lock()) {
         std::erase_if(parent->sublayers_, [this](const LayerRef& l) { return l.get() == this; });
+        // The area the layer covered shows whatever was under it from the next frame on.
+        if (damage_.drawnArea) {
+            parent->damage_.lostArea =
+                parent->damage_.lostArea ? unionRect(*parent->damage_.lostArea, *damage_.drawnArea)
+                                         : *damage_.drawnArea;
+        }
+        parent->markDescendantChanged();
     }
     superlayer_.reset();
 }
@@ -202,6 +239,7 @@ void Layer::removeAnimationForKey(std::string_view key) {
 }
 
 void Layer::willChangeAnimatable(std::string_view key) {
+    markChanged();
     if (Transaction::disableActions()) {
         return;
     }

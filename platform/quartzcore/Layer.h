@@ -9,7 +9,13 @@
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
 #include "foundation/objects/Object.h"
+#include "quartzcore/ContentsGravity.h"
+#include "quartzcore/LayerDamage.h"
 #include "quartzcore/LayerDelegate.h"
+
+namespace coregraphics {
+class Context;
+}
 
 namespace quartzcore {
 
@@ -77,8 +83,21 @@ class Layer : public foundation::Object {
     // What the layer shows (an image's bitmap), or null.
     const foundation::ObjectRef& contents() const { return contents_; }
     void setContents(foundation::ObjectRef contents);
+    // How the contents bitmap fills the bounds.
+    ContentsGravity contentsGravity() const { return contentsGravity_; }
+    void setContentsGravity(ContentsGravity gravity);
     const std::string& name() const { return name_; }
     void setName(std::string name);
+
+    // Drawing. setNeedsDisplay says that what the layer draws itself is out of date, so the
+    // next frame redraws its area; drawInContext draws it, in the layer's bounds coordinates,
+    // by asking the delegate.
+    void setNeedsDisplay();
+    virtual void drawInContext(coregraphics::Context& context);
+    // What renderers keep between frames (see LayerDamage). Every change to the layer or its
+    // sublayers marks it.
+    LayerDamage& damage() { return damage_; }
+    const LayerDamage& damage() const { return damage_; }
 
     // The tree. Adding a layer takes it from its old superlayer first; adding a layer to itself
     // or to one of its own sublayers is refused, as it would make a cycle.
@@ -112,6 +131,8 @@ class Layer : public foundation::Object {
     void willChangeAnimatable(std::string_view key);
 
   private:
+    void markChanged();
+    void markDescendantChanged();
     bool isAncestorOrSelf(const Layer* layer) const;
     void detachFromSuperlayer();
 
@@ -130,7 +151,9 @@ class Layer : public foundation::Object {
     float opacity_ = 1;
     bool hidden_ = false;
     foundation::ObjectRef contents_;
+    ContentsGravity contentsGravity_ = ContentsGravity::resize;
     std::string name_;
+    LayerDamage damage_;
 
     std::vector<LayerRef> sublayers_;
     std::weak_ptr<Layer> superlayer_;

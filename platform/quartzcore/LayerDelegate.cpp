@@ -8,4 +8,6 @@ LayerAction LayerDelegate::actionForLayer(const Layer&, std::string_view) {
     return LayerAction::implicitAnimation;
 }
 
+void LayerDelegate::drawLayer(Layer&, coregraphics::Context&) {}
+
 }  // namespace quartzcore

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/objects/ClassBuilder.h"
+#include "uikit/controllers/AlertView.h"
 
 namespace uikit {
 
@@ -19,6 +20,13 @@ std::shared_ptr<AlertController> AlertController::create(std::optional<std::stri
 
 void AlertController::addAction(std::shared_ptr<AlertAction> action) {
     actions_.push_back(std::move(action));
+    if (auto view = viewIfLoaded()) {
+        view->setNeedsDisplay();
+    }
+}
+
+void AlertController::loadView() {
+    setView(AlertView::create(sharedAs<AlertController>()));
 }
 
 std::shared_ptr<AlertAction> AlertController::actionTitled(const std::string& title) const {

@@ -6,6 +6,9 @@
 
 namespace uikit {
 
+using coregraphics::CGFloat;
+using coregraphics::Rect;
+
 std::shared_ptr<TabBarController> TabBarController::create() {
     return std::make_shared<TabBarController>();
 }
@@ -24,6 +27,7 @@ void TabBarController::setViewControllers(
         selectedIndex_ = 0;
     }
     switchShownChild(oldSelected, selectedViewController(), false);
+    updateTabBar();
 }
 
 std::shared_ptr<ViewController> TabBarController::selectedViewController() const {
@@ -37,6 +41,7 @@ void TabBarController::setSelectedIndex(std::size_t index) {
     std::shared_ptr<ViewController> oldSelected = selectedViewController();
     selectedIndex_ = index;
     switchShownChild(oldSelected, selectedViewController(), false);
+    updateTabBar();
 }
 
 void TabBarController::setSelectedViewController(
@@ -50,6 +55,28 @@ void TabBarController::setSelectedViewController(
 void TabBarController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     showOnlyChildView(selectedViewController());
+    updateTabBar();
+}
+
+void TabBarController::updateTabBar() {
+    std::vector<std::shared_ptr<TabBarItem>> items;
+    for (const auto& child : children()) {
+        items.push_back(child->tabBarItem());
+    }
+    tabBar_->setItems(std::move(items));
+    tabBar_->setSelectedIndex(selectedIndex_);
+    auto container = viewIfLoaded();
+    if (!container) {
+        return;
+    }
+    const Rect area = container->bounds();
+    const CGFloat height = TabBar::barHeight + TabBar::homeIndicatorHeight;
+    tabBar_->setFrame(Rect(area.x(), area.maxY() - height, area.width(), height));
+    if (tabBar_->superview() == container) {
+        container->bringSubviewToFront(tabBar_);
+    } else {
+        container->addSubview(tabBar_);
+    }
 }
 
 foundation::ClassInfo TabBarController::describeClass() {

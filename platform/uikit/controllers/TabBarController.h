@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "uikit/controllers/TabBar.h"
 #include "uikit/controllers/ViewController.h"
 
 namespace uikit {
 
 // A row of tabs, one per child controller; the selected child's view is shown (from the time
-// the tab bar controller appears, so other tabs' views load only when they are selected).
+// the tab bar controller appears, so other tabs' views load only when they are selected),
+// filling the view, and the tab bar lies over its bottom with the children's tab bar items.
 class TabBarController : public ViewController {
   public:
     static std::shared_ptr<TabBarController> create();
@@ -31,9 +33,14 @@ class TabBarController : public ViewController {
     void viewWillAppear(bool animated) override;
 
     static foundation::ClassInfo describeClass();
+    const std::shared_ptr<TabBar>& tabBar() const { return tabBar_; }
 
   private:
+    // Shows the items and the selection in the bar, on top of the loaded view.
+    void updateTabBar();
+
     std::size_t selectedIndex_ = 0;
+    std::shared_ptr<TabBar> tabBar_ = TabBar::create();
 };
 
 }  // namespace uikit

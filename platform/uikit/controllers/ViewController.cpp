@@ -1,5 +1,7 @@
 #include "uikit/controllers/ViewController.h"
 
+#include "uikit/controllers/TabBarItem.h"
+
 #include <sstream>
 
 #include "foundation/objects/ClassBuilder.h"
@@ -285,6 +287,18 @@ foundation::ClassInfo ViewController::describeClass() {
                      &V::modalPresentationStyle, ModalPresentationStyle::automatic,
                      ModalPresentationStyle::popover)
         .build();
+}
+
+std::shared_ptr<TabBarItem> ViewController::tabBarItem() {
+    if (!tabBarItem_) {
+        tabBarItem_ =
+            TabBarItem::create(title_.empty() ? std::nullopt : std::optional(title_), nullptr);
+    }
+    return tabBarItem_;
+}
+
+void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+    tabBarItem_ = std::move(item);
 }
 
 }  // namespace uikit

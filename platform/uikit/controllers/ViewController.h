@@ -14,6 +14,7 @@ namespace uikit {
 class NavigationController;
 class Storyboard;
 class TabBarController;
+class TabBarItem;
 
 // Values as the platform numbers them.
 enum class ModalPresentationStyle {
@@ -72,6 +73,9 @@ class ViewController : public Responder {
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
+    // What a tab bar shows for this controller: made on first use with the title.
+    std::shared_ptr<TabBarItem> tabBarItem();
+    void setTabBarItem(std::shared_ptr<TabBarItem> item);
 
     // Presentation. Presenting while a controller is already presented prints the platform's
     // warning and does nothing, as does presenting a controller that is already presented.
@@ -139,6 +143,7 @@ class ViewController : public Responder {
     bool loading_ = false;
     std::shared_ptr<Storyboard> storyboard_;
     std::string title_;
+    std::shared_ptr<TabBarItem> tabBarItem_;
     std::shared_ptr<ViewController> presented_;
     std::weak_ptr<ViewController> presenting_;
     ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::automatic;

@@ -6,13 +6,6 @@
 
 namespace uikit {
 
-namespace {
-
-// The rounded-rect border's inset on each side.
-constexpr coregraphics::CGFloat roundedRectInset = 7;
-
-}  // namespace
-
 std::shared_ptr<TextField> TextField::create(const coregraphics::Rect& frame) {
     return View::make<TextField>(frame);
 }
@@ -20,6 +13,7 @@ std::shared_ptr<TextField> TextField::create(const coregraphics::Rect& frame) {
 void TextField::setText(const std::optional<std::string>& text) {
     text_ = text.value_or("");
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 std::optional<std::string> TextField::placeholder() const {
@@ -30,12 +24,14 @@ void TextField::setPlaceholder(const std::optional<std::string>& placeholder) {
     attributedPlaceholder_ =
         placeholder ? std::optional(foundation::AttributedString(*placeholder)) : std::nullopt;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void TextField::setAttributedPlaceholder(
     const std::optional<foundation::AttributedString>& placeholder) {
     attributedPlaceholder_ = placeholder;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void TextField::setDelegate(std::weak_ptr<TextFieldDelegate> delegate) {
@@ -72,6 +68,7 @@ void TextField::updateOverlayViews() {
         }
     }
     setNeedsLayout();
+    setNeedsDisplay();  // the caret comes or goes
 }
 
 void TextField::replaceOverlay(std::shared_ptr<View>& slot, std::shared_ptr<View> view) {
@@ -185,6 +182,7 @@ bool TextField::typeText(foundation::Range range, const std::string& replacement
     }
     text_ = std::move(*changed);
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
     sendActions(ControlEvents::editingChanged);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "uikit/controls/TextFieldDelegate.h"
 #include "uikit/text/Font.h"
 #include "uikit/text/TextAlignment.h"
+#include "uikit/text/TextLayoutCache.h"
 
 namespace uikit {
 
@@ -54,6 +55,9 @@ enum class KeyboardType {
 // show them; layout places each at its own size against its edge, centred vertically.
 class TextField : public Control {
   public:
+    // The rounded-rect border's inset on each side.
+    static constexpr coregraphics::CGFloat roundedRectInset = 7;
+
     static std::shared_ptr<TextField> create(const coregraphics::Rect& frame = {});
 
     // As on the platform, the text is never absent: a field without text, or one set to
@@ -74,20 +78,31 @@ class TextField : public Control {
     void setBorderStyle(TextBorderStyle style) {
         borderStyle_ = style;
         invalidateIntrinsicContentSize();
+        setNeedsDisplay();
     }
     const Color& textColor() const { return textColor_; }
-    void setTextColor(const Color& color) { textColor_ = color; }
+    void setTextColor(const Color& color) {
+        textColor_ = color;
+        setNeedsDisplay();
+    }
     const Font& font() const { return font_; }
     void setFont(const Font& font) {
         font_ = font;
         invalidateIntrinsicContentSize();
+        setNeedsDisplay();
     }
     TextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment) {
+        textAlignment_ = alignment;
+        setNeedsDisplay();
+    }
     KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
     bool isSecureTextEntry() const { return secureTextEntry_; }
-    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    void setSecureTextEntry(bool secure) {
+        secureTextEntry_ = secure;
+        setNeedsDisplay();
+    }
     TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
     void setClearButtonMode(TextFieldViewMode mode) { clearButtonMode_ = mode; }
 
@@ -131,6 +146,14 @@ class TextField : public Control {
     coregraphics::Size intrinsicContentSize() const override;
     void layoutSubviews() override;
 
+    // Drawing: the border style's frame, then the text (dots for secure entry) or, while the
+    // text is empty, the placeholder in light grey where its runs set no colour, in the text
+    // rect between the overlay views, vertically centred; while editing, a caret after the
+    // text.
+    Rect textRect() const;
+    const TextLayout& drawnLayout() const;
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
+
     static foundation::ClassInfo describeClass();
 
   private:
@@ -152,6 +175,7 @@ class TextField : public Control {
     std::shared_ptr<View> rightView_;
     TextFieldViewMode rightViewMode_ = TextFieldViewMode::never;
     std::weak_ptr<TextFieldDelegate> delegate_;
+    mutable TextLayoutCache drawnLayout_;
 };
 
 }  // namespace uikit

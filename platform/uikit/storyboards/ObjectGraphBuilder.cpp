@@ -408,6 +408,22 @@ void ObjectGraphBuilder::collectConnections(const pugi::xml_node& node, const Ob
             pending_.push_back([this, owner, kind, destination] {
                 relate(owner, kind, storyboard_->instantiateScene(destination));
             });
+        } else if (element == "tabBarItem") {
+            auto controller = std::dynamic_pointer_cast<ViewController>(owner);
+            if (!controller) {
+                throw StoryboardError("A tab bar item is attached to " + owner->className() +
+                                      ", which is not a controller");
+            }
+            auto image = [&child](const char* attribute) {
+                const char* name = child.attribute(attribute).as_string();
+                return *name != 0 ? Image::named(name) : nullptr;
+            };
+            std::optional<std::string> title;
+            if (auto attribute = child.attribute("title")) {
+                title = attribute.as_string();
+            }
+            controller->setTabBarItem(
+                TabBarItem::create(title, image("image"), image("selectedImage")));
         } else if (element == "runtimeAttribute") {
             std::string keyPath = child.attribute("keyPath").as_string();
             Value value = parseValue(child);

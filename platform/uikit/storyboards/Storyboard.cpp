@@ -56,4 +56,12 @@ std::shared_ptr<ViewController> Storyboard::instantiateScene(const std::string& 
     return ObjectGraphBuilder(sharedAs<Storyboard>(), document_).buildScene(scene);
 }
 
+std::vector<Storyboard::SceneName> Storyboard::sceneNames() const {
+    std::vector<SceneName> names;
+    for (const pugi::xml_node& scene : document_->xml().child("storyboard").children("scene")) {
+        names.push_back({scene.attribute("id").value(), scene.attribute("identifier").value()});
+    }
+    return names;
+}
+
 }  // namespace uikit

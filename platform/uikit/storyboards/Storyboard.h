@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/objects/Object.h"
 #include "uikit/storyboards/StoryboardError.h"
@@ -27,6 +28,13 @@ class Storyboard : public foundation::Object {
     std::shared_ptr<ViewController> instantiateViewController(const std::string& identifier);
     // The scene whose id is `sceneId` (segues and relationships point at scenes by id).
     std::shared_ptr<ViewController> instantiateScene(const std::string& sceneId);
+    // Every scene's id and storyboard identifier (empty when it has none), in the file's
+    // order.
+    struct SceneName {
+        std::string id;
+        std::string identifier;
+    };
+    std::vector<SceneName> sceneNames() const;
 
   private:
     std::string name_;

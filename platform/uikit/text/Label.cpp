@@ -30,16 +30,23 @@ std::optional<std::string> Label::text() const {
 void Label::setText(const std::optional<std::string>& text) {
     attributedText_ = text ? std::optional(foundation::AttributedString(*text)) : std::nullopt;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 void Label::setAttributedText(const std::optional<foundation::AttributedString>& text) {
     attributedText_ = text;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
 }
 
 coregraphics::Size Label::intrinsicContentSize() const {
-    return attributedText_ ? font_.sizeOfText(attributedText_->string(), numberOfLines_)
-                           : coregraphics::Size{};
+    if (!attributedText_) {
+        return {};
+    }
+    TextLayout::Style style;
+    style.font = font_;
+    style.maximumLines = numberOfLines_;
+    return intrinsicLayout_.layout(*attributedText_, style).size();
 }
 
 foundation::ClassInfo Label::describeClass() {

@@ -7,6 +7,7 @@
 #include "foundation/text/AttributedString.h"
 #include "uikit/text/Font.h"
 #include "uikit/text/TextAlignment.h"
+#include "uikit/text/TextLayoutCache.h"
 #include "uikit/views/View.h"
 
 namespace uikit {
@@ -27,25 +28,39 @@ class Label : public View {
     void setAttributedText(const std::optional<foundation::AttributedString>& text);
 
     const Color& textColor() const { return textColor_; }
-    void setTextColor(const Color& color) { textColor_ = color; }
+    void setTextColor(const Color& color) {
+        textColor_ = color;
+        setNeedsDisplay();
+    }
     const Font& font() const { return font_; }
     void setFont(const Font& font) {
         font_ = font;
         invalidateIntrinsicContentSize();
+        setNeedsDisplay();
     }
     TextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment) {
+        textAlignment_ = alignment;
+        setNeedsDisplay();
+    }
     // The most lines the text may take; 0 for as many as it needs.
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines) {
         numberOfLines_ = lines;
         invalidateIntrinsicContentSize();
+        setNeedsDisplay();
     }
 
-    // The text's estimated size in the label's font (see Font), limited to numberOfLines;
-    // zero for no text. Lines break only at line breaks, never to fit a width. Labels hug
-    // their content at 251.
+    // The shaped text's size (see Font), limited to numberOfLines; zero for no text. Lines
+    // break only at line breaks, never to fit a width. Labels hug their content at 251.
     coregraphics::Size intrinsicContentSize() const override;
+
+    // The text as drawn in the bounds: lines broken at the width, at most numberOfLines (or
+    // as many as the height holds when 0), the last one shown ending in an ellipsis when the
+    // text does not fit; vertically centred.
+    const TextLayout& drawnLayout() const;
+    coregraphics::Point drawnOrigin() const;
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
 
     static foundation::ClassInfo describeClass();
 
@@ -59,6 +74,8 @@ class Label : public View {
     Font font_;
     TextAlignment textAlignment_ = TextAlignment::natural;
     int numberOfLines_ = 1;
+    mutable TextLayoutCache intrinsicLayout_;
+    mutable TextLayoutCache drawnLayout_;
 };
 
 }  // namespace uikit

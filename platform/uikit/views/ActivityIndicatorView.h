@@ -26,7 +26,10 @@ class ActivityIndicatorView : public View {
     static std::shared_ptr<ActivityIndicatorView> create(Style style = Style::medium);
 
     Style style() const { return style_; }
-    void setStyle(Style style) { style_ = style; }
+    void setStyle(Style style) {
+        style_ = style;
+        setNeedsDisplay();
+    }
     static coregraphics::Size sizeForStyle(Style style);
 
     bool isAnimating() const { return animating_; }
@@ -38,9 +41,14 @@ class ActivityIndicatorView : public View {
     // The colour set, else the style's: white for the white styles, gray for the others.
     Color color() const;
     // None goes back to the style's colour.
-    void setColor(const std::optional<Color>& color) { color_ = color; }
+    void setColor(const std::optional<Color>& color) {
+        color_ = color;
+        setNeedsDisplay();
+    }
 
     coregraphics::Size intrinsicContentSize() const override;
+    // Eight spokes round the centre in the colour, fading behind the leading one.
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
 
     static foundation::ClassInfo describeClass();
 

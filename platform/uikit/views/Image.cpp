@@ -96,4 +96,12 @@ Image::Pixel Image::pixelAt(std::uint32_t x, std::uint32_t y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+const coregraphics::Bitmap& Image::bitmap() const {
+    std::call_once(bitmapOnce_, [this] {
+        bitmap_ = std::make_unique<coregraphics::Bitmap>(coregraphics::Bitmap::fromRGBA(
+            pixels_.data(), static_cast<int>(pixelWidth_), static_cast<int>(pixelHeight_), scale_));
+    });
+    return *bitmap_;
+}
+
 }  // namespace uikit

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "coregraphics/Bitmap.h"
 #include "coregraphics/Geometry.h"
 #include "foundation/objects/Object.h"
 #include "foundation/storage/Bundle.h"
@@ -15,7 +17,7 @@ namespace uikit {
 
 // A decoded bitmap with its scale: size() is in points, the pixels are scale times as
 // many. Images load from PNG files; anything that cannot be read or decoded gives no image.
-class Image : public foundation::Object {
+class Image : public foundation::Object, public coregraphics::BitmapSource {
   public:
     // One pixel: 8-bit red, green, blue and alpha, the colour not premultiplied.
     struct Pixel {
@@ -44,6 +46,8 @@ class Image : public foundation::Object {
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // The pixel at column x, row y counted from the top left; std::out_of_range outside.
     Pixel pixelAt(std::uint32_t x, std::uint32_t y) const;
+    // The pixels ready to draw, made on first use.
+    const coregraphics::Bitmap& bitmap() const override;
 
   private:
     Image(std::uint32_t pixelWidth, std::uint32_t pixelHeight, double scale,
@@ -53,6 +57,8 @@ class Image : public foundation::Object {
     std::uint32_t pixelHeight_;
     double scale_;
     std::vector<std::uint8_t> pixels_;
+    mutable std::once_flag bitmapOnce_;
+    mutable std::unique_ptr<coregraphics::Bitmap> bitmap_;
 };
 
 }  // namespace uikit

@@ -39,6 +39,34 @@ void View::encodeWithCoder(foundation::Coder& coder) const {
     encodeRegisteredValues(coder);
 }
 
+void View::setNeedsDisplay() {
+    layer()->setNeedsDisplay();
+}
+
+void View::setContentMode(ContentMode mode) {
+    using quartzcore::ContentsGravity;
+    static constexpr ContentsGravity gravities[] = {
+        ContentsGravity::resize,
+        ContentsGravity::resizeAspect,
+        ContentsGravity::resizeAspectFill,
+        ContentsGravity::resize,
+        ContentsGravity::center,
+        ContentsGravity::top,
+        ContentsGravity::bottom,
+        ContentsGravity::left,
+        ContentsGravity::right,
+        ContentsGravity::topLeft,
+        ContentsGravity::topRight,
+        ContentsGravity::bottomLeft,
+        ContentsGravity::bottomRight,
+    };
+    contentMode_ = mode;
+    const auto index = static_cast<std::size_t>(mode);
+    if (index < std::size(gravities)) {
+        layer()->setContentsGravity(gravities[index]);
+    }
+}
+
 const std::shared_ptr<quartzcore::Layer>& View::layer() const {
     // The link needs a shared_ptr to this view, which exists only once construction is over.
     if (!layerLinked_) {

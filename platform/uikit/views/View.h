@@ -114,7 +114,8 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     bool clipsToBounds() const;
     void setClipsToBounds(bool clips);
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    // Also places the layer's contents (an image view's image) to match.
+    void setContentMode(ContentMode mode);
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     void setAccessibilityIdentifier(std::string identifier);
 
@@ -135,6 +136,8 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     // lays out this view and its subviews that need it, calling layoutSubviews.
     void setNeedsLayout();
     void layoutIfNeeded();
+    // What the view draws itself changed: the next frame redraws it.
+    void setNeedsDisplay();
     virtual void layoutSubviews();
 
     // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.

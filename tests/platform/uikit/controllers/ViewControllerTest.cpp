@@ -267,7 +267,8 @@ TEST(TabBarTest, SelectionIgnoresOutOfRangeAndLoadsOnlyTheShownTab) {
     log.clear();
     tabBar->setSelectedViewController(tabs[0]);
     EXPECT_EQ(tabBar->selectedIndex(), 0u);
-    EXPECT_EQ(tabBar->view()->subviews(), (std::vector<std::shared_ptr<View>>{tabs[0]->view()}));
+    EXPECT_EQ(tabBar->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{tabs[0]->view(), tabBar->tabBar()}));
     EXPECT_EQ(log, (Events{"home willDisappear", "home didDisappear", "feed loadView",
                            "feed viewDidLoad", "feed willAppear", "feed didAppear"}));
 }

@@ -84,13 +84,18 @@ TEST(ButtonTest, LayoutCentresTheImageAndTitleAsOneGroup) {
     button->setTitle("Mon", ControlState::normal);
     button->titleLabel()->setFont(uikit::Font::systemFont(10));
     const auto image = button->currentImage()->size();
-    EXPECT_EQ(button->intrinsicContentSize(),
-              (coregraphics::Size{image.width + 15, std::max(image.height, 12.0)}));
+    const auto title = button->titleLabel()->intrinsicContentSize();
+    EXPECT_GT(title.width, 0);
+    EXPECT_EQ(
+        button->intrinsicContentSize(),
+        (coregraphics::Size{image.width + title.width, std::max(image.height, title.height)}));
 
     button->layoutIfNeeded();
-    const double left = 50 - (image.width + 15) / 2;
+    const double left = 50 - (image.width + title.width) / 2;
     EXPECT_EQ(button->imageView()->frame().x(), left);
-    EXPECT_EQ(button->titleLabel()->frame(), coregraphics::Rect(left + image.width, 14, 15, 12));
+    EXPECT_EQ(
+        button->titleLabel()->frame(),
+        coregraphics::Rect(left + image.width, 20 - title.height / 2, title.width, title.height));
 }
 
 TEST(ButtonTest, AStoryboardSetsPerStateKeys) {

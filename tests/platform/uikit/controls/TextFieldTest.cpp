@@ -223,13 +223,19 @@ TEST_F(TextFieldTest, OverlayViewsShowByModeAtTheirEdges) {
 
 TEST_F(TextFieldTest, IntrinsicSizeFollowsTheTextOrPlaceholderAndBorder) {
     auto field = TextField::create();
-    field->setFont(uikit::Font::systemFont(20));
-    EXPECT_EQ(field->intrinsicContentSize(), (coregraphics::Size{0, 24}));
+    const uikit::Font font = uikit::Font::systemFont(20);
+    field->setFont(font);
+    EXPECT_EQ(field->intrinsicContentSize(), (coregraphics::Size{0, font.lineHeight()}));
     field->setPlaceholder("Email");
-    EXPECT_EQ(field->intrinsicContentSize(), (coregraphics::Size{50, 24}));
+    EXPECT_EQ(field->intrinsicContentSize(),
+              (coregraphics::Size{font.sizeOfText("Email").width, font.lineHeight()}));
     field->setText("ab");
     field->setBorderStyle(uikit::TextBorderStyle::roundedRect);
-    EXPECT_EQ(field->intrinsicContentSize(), (coregraphics::Size{34, 38}));
+    const double inset = TextField::roundedRectInset;
+    EXPECT_EQ(field->intrinsicContentSize(),
+              (coregraphics::Size{font.sizeOfText("ab").width + 2 * inset,
+                                  font.lineHeight() + 2 * inset}));
+    EXPECT_LT(font.sizeOfText("ab").width, font.sizeOfText("Email").width);
 }
 
 // A screen that makes itself the delegate of its fields from the storyboard.

@@ -35,29 +35,34 @@ TEST(LabelTest, PlainAndAttributedTextFollowEachOther) {
     EXPECT_FALSE(label->attributedText().has_value());
 }
 
-TEST(LabelTest, IntrinsicSizeIsEstimatedFromTheTextAndFont) {
-    struct Case {
-        std::optional<std::string> text;
-        double pointSize;
-        int lines;
-        Size expected;
-    };
-    const Case cases[] = {
-        {std::nullopt, 17, 1, {0, 0}},
-        {"", 17, 1, {0, 0}},
-        {"Hello", 20, 1, {50, 24}},
-        {"Hi", 17, 1, {17, 21}},                  // 1.2 x 17 = 20.4, rounded up
-        {"ab\ncdef", 20, 0, {40, 48}},            // the widest of two lines
-        {"ab\ncdef", 20, 1, {20, 24}},            // only the first line
-        {"e\xCC\x81t\xC3\xA9", 10, 1, {15, 12}},  // three characters: é decomposed, t, é
-    };
-    for (const Case& c : cases) {
+TEST(LabelTest, IntrinsicSizeComesFromTheShapedTextAndFont) {
+    auto size = [](const std::optional<std::string>& text, double pointSize, int lines) {
         auto label = Label::create();
-        label->setText(c.text);
-        label->setFont(Font::systemFont(c.pointSize));
-        label->setNumberOfLines(c.lines);
-        EXPECT_EQ(label->intrinsicContentSize(), c.expected) << c.text.value_or("(none)");
-    }
+        label->setText(text);
+        label->setFont(Font::systemFont(pointSize));
+        label->setNumberOfLines(lines);
+        return label->intrinsicContentSize();
+    };
+    EXPECT_EQ(size(std::nullopt, 17, 1), (Size{0, 0}));
+    EXPECT_EQ(size("", 17, 1), (Size{0, 0}));
+
+    const Font font = Font::systemFont(20);
+    const Size hello = size("Hello", 20, 1);
+    EXPECT_EQ(hello.height, font.lineHeight());
+    EXPECT_GT(hello.width, 0);
+    EXPECT_LT(hello.width, size("Hello world", 20, 1).width);
+    EXPECT_LT(size("Hello", 10, 1).width, hello.width);
+    // Glyphs, not a count of characters, make the width.
+    EXPECT_LT(size("iii", 17, 1).width, size("WWW", 17, 1).width);
+
+    // Lines break only at line breaks: the widest line, as many lines as allowed.
+    const Size both = size("ab\ncdef", 20, 0);
+    EXPECT_EQ(both.width, size("cdef", 20, 1).width);
+    EXPECT_NEAR(both.height, 2 * font.lineHeight(), 1);
+    EXPECT_EQ(size("ab\ncdef", 20, 1), size("ab", 20, 1));
+
+    // Canonically equal texts shape alike: é decomposed or composed.
+    EXPECT_EQ(size("e\xCC\x81t\xC3\xA9", 10, 1), size("\xC3\xA9t\xC3\xA9", 10, 1));
 }
 
 TEST(LabelTest, AStoryboardSetsItsKeys) {

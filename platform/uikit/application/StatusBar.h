@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "uikit/controllers/ViewController.h"
+#include "uikit/views/View.h"
+
+namespace uikit {
+
+class Window;
+
+// The strip at the top of the screen with the time, the signal and the battery, drawn over
+// the window. Light content is white, the other styles black.
+class StatusBar : public View {
+  public:
+    static constexpr CGFloat height = 47;
+
+    // A bar across the window, in the style its screen asks for.
+    static std::shared_ptr<StatusBar> create(const Window& window);
+
+    StatusBarStyle style() const { return style_; }
+    void setStyle(StatusBarStyle style);
+    // The time shown, as "H:MM".
+    const std::string& time() const { return time_; }
+    void setTime(std::string time);
+
+    // The controller whose preferredStatusBarStyle applies: the one presented last, and
+    // within a navigation controller its top controller.
+    static std::shared_ptr<ViewController> controllerForStyle(const Window& window);
+
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
+
+  private:
+    StatusBarStyle style_ = StatusBarStyle::defaultStyle;
+    std::string time_;
+};
+
+}  // namespace uikit

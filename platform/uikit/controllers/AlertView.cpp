@@ -1,0 +1,155 @@
+#include "uikit/controllers/AlertView.h"
+
+#include <algorithm>
+
+#include "coregraphics/Context.h"
+#include "uikit/controllers/AlertController.h"
+#include "uikit/text/TextLayout.h"
+#include "uikit/views/Screen.h"
+
+namespace uikit {
+
+namespace {
+
+constexpr View::CGFloat alertWidth = 270;
+constexpr View::CGFloat sheetMargin = 8;
+constexpr View::CGFloat padding = 16;
+constexpr View::CGFloat rowHeight = 44;
+constexpr View::CGFloat cornerRadius = 14;
+const coregraphics::Color cardColor{0.97, 0.97, 0.97, 1};
+const coregraphics::Color separatorColor{0.8, 0.8, 0.82, 1};
+const coregraphics::Color tint{0, 0.478, 1, 1};
+
+TextLayout makeText(const std::string& text, const Font& font, View::CGFloat width) {
+    TextLayout::Style style;
+    style.font = font;
+    style.alignment = TextAlignment::center;
+    style.width = width;
+    return TextLayout(foundation::AttributedString(text), style);
+}
+
+struct Card {
+    std::optional<TextLayout> title;
+    std::optional<TextLayout> message;
+    View::CGFloat textHeight = 0;
+    std::vector<std::shared_ptr<AlertAction>> rows;  // cancel kept apart in a sheet
+    std::shared_ptr<AlertAction> cancel;
+    bool sideBySide = false;
+};
+
+Card describe(const AlertController& alert, View::CGFloat width) {
+    Card card;
+    const bool sheet = alert.preferredStyle() == AlertController::Style::actionSheet;
+    const View::CGFloat textWidth = width - 2 * padding;
+    if (alert.alertTitle() && !alert.alertTitle()->empty()) {
+        card.title =
+            makeText(*alert.alertTitle(), Font("System-Semibold", sheet ? 13 : 17), textWidth);
+        card.textHeight += card.title->size().height;
+    }
+    if (alert.message() && !alert.message()->empty()) {
+        card.message = makeText(*alert.message(), Font::systemFont(13), textWidth);
+        card.textHeight += card.message->size().height + (card.title ? 4 : 0);
+    }
+    if (card.textHeight > 0) {
+        card.textHeight += 2 * padding;
+    }
+    for (const auto& action : alert.actions()) {
+        if (sheet && action->style() == AlertAction::Style::cancel && !card.cancel) {
+            card.cancel = action;
+        } else {
+            card.rows.push_back(action);
+        }
+    }
+    card.sideBySide = !sheet && card.rows.size() == 2;
+    return card;
+}
+
+View::CGFloat rowsHeight(const Card& card) {
+    return card.sideBySide ? rowHeight : rowHeight * static_cast<View::CGFloat>(card.rows.size());
+}
+
+void drawAction(const coregraphics::Context& context, const AlertAction& action,
+                const View::Rect& row) {
+    TextLayout::Style style;
+    style.font = action.style() == AlertAction::Style::cancel ? Font("System-Semibold", 17)
+                                                              : Font::systemFont(17);
+    style.color = action.style() == AlertAction::Style::destructive ? Color::red()
+                  : action.isEnabled()                              ? Color(tint)
+                                                                    : Color::gray();
+    style.alignment = TextAlignment::center;
+    style.width = row.width() - 2 * padding;
+    style.maximumLines = 1;
+    TextLayout title(foundation::AttributedString(action.title()), style);
+    title.draw(context, {row.x() + padding, row.midY() - title.size().height / 2});
+}
+
+}  // namespace
+
+std::shared_ptr<AlertView> AlertView::create(const std::shared_ptr<AlertController>& alert) {
+    auto view = View::make<AlertView>(Screen::main().bounds());
+    view->alert_ = alert;
+    return view;
+}
+
+View::Rect AlertView::cardRect() const {
+    auto alert = alert_.lock();
+    const Rect area = bounds();
+    if (!alert) {
+        return {};
+    }
+    const bool sheet = alert->preferredStyle() == AlertController::Style::actionSheet;
+    const CGFloat width = sheet ? area.width() - 2 * sheetMargin : alertWidth;
+    const Card card = describe(*alert, width);
+    const CGFloat height = card.textHeight + rowsHeight(card);
+    if (sheet) {
+        const CGFloat cancelSpace = card.cancel ? rowHeight + sheetMargin : 0;
+        return Rect(area.x() + sheetMargin, area.maxY() - 34 - cancelSpace - height, width, height);
+    }
+    return Rect(area.midX() - width / 2, area.midY() - height / 2, width, height);
+}
+
+void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
+    View::drawLayer(layer, context);
+    auto alert = alert_.lock();
+    if (!alert) {
+        return;
+    }
+    context.fillRect(bounds(), {0, 0, 0, 0.4});
+    const Rect card = cardRect();
+    const Card content = describe(*alert, card.width());
+    context.fillRect(card, cardColor, cornerRadius);
+
+    CGFloat y = card.minY() + padding;
+    if (content.title) {
+        content.title->draw(context, {card.x() + padding, y});
+        y += content.title->size().height + 4;
+    }
+    if (content.message) {
+        content.message->draw(context, {card.x() + padding, y});
+    }
+    y = card.minY() + content.textHeight;
+    for (std::size_t i = 0; i < content.rows.size(); ++i) {
+        Rect row(card.x(), y, card.width(), rowHeight);
+        if (content.sideBySide) {
+            row = Rect(card.x() + static_cast<CGFloat>(i) * card.width() / 2, y, card.width() / 2,
+                       rowHeight);
+            if (i == 1) {
+                context.strokeLine({row.x(), y}, {row.x(), y + rowHeight}, separatorColor, 0.5);
+            }
+        } else {
+            y += rowHeight;
+        }
+        if (i == 0 || !content.sideBySide) {
+            context.strokeLine({card.minX(), row.minY()}, {card.maxX(), row.minY()}, separatorColor,
+                               0.5);
+        }
+        drawAction(context, *content.rows[i], row);
+    }
+    if (content.cancel) {
+        const Rect cancel(card.x(), card.maxY() + sheetMargin, card.width(), rowHeight);
+        context.fillRect(cancel, {1, 1, 1, 1}, cornerRadius);
+        drawAction(context, *content.cancel, cancel);
+    }
+}
+
+}  // namespace uikit

@@ -1,0 +1,78 @@
+#include "uikit/controllers/TabBar.h"
+
+#include <cairo.h>
+
+#include "coregraphics/Context.h"
+#include "uikit/text/TextLayout.h"
+
+namespace uikit {
+
+namespace {
+
+constexpr View::CGFloat iconSide = 26;
+const Color tint = Color::withRGBA(0, 0.478, 1);
+const Color unselected = Color::withWhite(0.6);
+
+}  // namespace
+
+std::shared_ptr<TabBar> TabBar::create() {
+    return View::make<TabBar>();
+}
+
+void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
+    items_ = std::move(items);
+    setNeedsDisplay();
+}
+
+void TabBar::setSelectedIndex(std::size_t index) {
+    selectedIndex_ = index;
+    setNeedsDisplay();
+}
+
+View::Rect TabBar::itemRect(std::size_t index) const {
+    const Rect area = bounds();
+    if (items_.empty()) {
+        return {};
+    }
+    const CGFloat width = area.width() / static_cast<CGFloat>(items_.size());
+    return Rect(area.x() + width * static_cast<CGFloat>(index), area.y(), width, barHeight);
+}
+
+void TabBar::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
+    View::drawLayer(layer, context);
+    const Rect area = bounds();
+    context.fillRect(area, {0.97, 0.97, 0.97, 0.94});
+    context.strokeLine({area.minX(), area.minY() + 0.25}, {area.maxX(), area.minY() + 0.25},
+                       {0, 0, 0, 0.3}, 0.5);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const TabBarItem& item = *items_[i];
+        const bool selected = i == selectedIndex_;
+        const Rect slot = itemRect(i);
+        if (auto image = selected ? item.selectedImage() : item.image()) {
+            // The icon fits a square above the title, keeping its proportions.
+            const auto size = image->size();
+            const CGFloat scale = std::min({1.0, iconSide / size.width, iconSide / size.height});
+            const Rect icon(slot.midX() - size.width * scale / 2, slot.minY() + 5,
+                            size.width * scale, size.height * scale);
+            cairo_t* cr = context.cairo();
+            cairo_save(cr);
+            cairo_translate(cr, icon.x(), icon.y());
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, image->bitmap().surface(), 0, 0);
+            cairo_paint_with_alpha(cr, selected ? 1 : 0.6);
+            cairo_restore(cr);
+        }
+        if (item.title() && !item.title()->empty()) {
+            TextLayout::Style style;
+            style.font = Font("System-Medium", 10);
+            style.color = selected ? tint : unselected;
+            style.alignment = TextAlignment::center;
+            style.width = slot.width();
+            style.maximumLines = 1;
+            TextLayout title(foundation::AttributedString(*item.title()), style);
+            title.draw(context, {slot.x(), slot.maxY() - 4 - title.size().height});
+        }
+    }
+}
+
+}  // namespace uikit

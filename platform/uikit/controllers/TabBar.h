@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "uikit/controllers/TabBarItem.h"
+#include "uikit/views/View.h"
+
+namespace uikit {
+
+// The bar along the bottom of a tab bar controller: one slot per item, each its image over
+// its title, the selected one in the tint colour and the others grey, on a light bar with a
+// hairline along its top. The bottom part is left for the home indicator.
+class TabBar : public View {
+  public:
+    // The bar's height above the home indicator's strip, and the strip's.
+    static constexpr CGFloat barHeight = 49;
+    static constexpr CGFloat homeIndicatorHeight = 34;
+
+    static std::shared_ptr<TabBar> create();
+
+    const std::vector<std::shared_ptr<TabBarItem>>& items() const { return items_; }
+    void setItems(std::vector<std::shared_ptr<TabBarItem>> items);
+    std::size_t selectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(std::size_t index);
+    // The slot of an item, in the bar's coordinates.
+    Rect itemRect(std::size_t index) const;
+
+    void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
+
+  private:
+    std::vector<std::shared_ptr<TabBarItem>> items_;
+    std::size_t selectedIndex_ = 0;
+};
+
+}  // namespace uikit

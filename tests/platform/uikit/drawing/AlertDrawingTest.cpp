@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/support/PixelProbes.h"
+#include "uikit/application/ViewSnapshot.h"
+#include "uikit/controllers/Window.h"
+#include "uikit/controllers/AlertController.h"
+#include "uikit/controllers/AlertView.h"
+
+namespace {
+
+using coregraphics::Rect;
+using uikit::AlertAction;
+using uikit::AlertController;
+
+std::shared_ptr<AlertController> makeAlert(AlertController::Style style) {
+    auto alert = AlertController::create("Success", "User Successfully login", style);
+    alert->addAction(AlertAction::create("cancell", AlertAction::Style::cancel, nullptr));
+    alert->addAction(AlertAction::create("OK", AlertAction::Style::defaultStyle, nullptr));
+    return alert;
+}
+
+TEST(AlertDrawingTest, AnAlertIsACardOverTheDimmedScreen) {
+    auto window = uikit::Window::create();
+    auto screen = uikit::ViewController::create();
+    screen->view()->setBackgroundColor(uikit::Color::white());
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto alert = makeAlert(AlertController::Style::alert);
+    screen->present(alert, false, nullptr);
+
+    const auto picture = uikit::snapshotView(*window);
+    auto* view = dynamic_cast<uikit::AlertView*>(alert->view().get());
+    ASSERT_NE(view, nullptr);
+    const Rect card = view->cardRect();
+    EXPECT_NEAR(card.midX(), 195, 0.5);
+    EXPECT_NEAR(card.midY(), 422, 0.5);
+    // The screen around the card is dimmed; the card is light, and its text lies inside it.
+    const auto dimmed = picture.colorAtPoint({20, 400});
+    EXPECT_LT(dimmed.red, 0.7);
+    EXPECT_GT(dimmed.red, 0.5);
+    EXPECT_GT(picture.colorAtPoint({card.minX() + 4, card.midY()}).red, 0.95);
+    const auto ink = testsupport::inkBounds(picture, card.insetBy(2, 2),
+                                            picture.colorAtPoint({card.minX() + 4, card.midY()}));
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GT(ink->height(), card.height() / 2) << "title, message and actions";
+
+    // Two actions sit side by side: both titles on one row at the bottom.
+    const Rect row(card.minX(), card.maxY() - 44, card.width(), 44);
+    const auto left =
+        testsupport::inkBounds(picture, Rect(row.x(), row.y() + 2, row.width() / 2 - 2, 40),
+                               coregraphics::Color{0.97, 0.97, 0.97, 1});
+    const auto right =
+        testsupport::inkBounds(picture, Rect(row.midX() + 2, row.y() + 2, row.width() / 2 - 4, 40),
+                               coregraphics::Color{0.97, 0.97, 0.97, 1});
+    EXPECT_TRUE(left.has_value());
+    EXPECT_TRUE(right.has_value());
+}
+
+TEST(AlertDrawingTest, AnActionSheetSitsAtTheBottomWithItsCancelApart) {
+    auto sheet = makeAlert(AlertController::Style::actionSheet);
+    auto* view = dynamic_cast<uikit::AlertView*>(sheet->view().get());
+    ASSERT_NE(view, nullptr);
+    const Rect card = view->cardRect();
+    EXPECT_GT(card.minY(), 500);
+    EXPECT_LT(card.maxY() + 8 + 44, 844);
+    const auto picture = uikit::snapshotView(*view);
+    // The gap between the card and the cancel row shows the dimmed screen.
+    EXPECT_LT(picture.colorAtPoint({195, card.maxY() + 4}).alpha, 0.5);
+    EXPECT_EQ(picture.colorAtPoint({195, card.maxY() + 8 + 2}), (coregraphics::Color{1, 1, 1, 1}));
+}
+
+}  // namespace
