@@ -232,8 +232,11 @@ void UserDefaults::load(std::unique_lock<std::mutex>& values) {
         }
         budget -= changes->size();
         *held = contents.length;
-        // A record a kill cut short is dropped, so that the next ones are read after it.
-        if (contents.length < changes->size()) {
+        // A record a kill cut short is dropped, so that the next ones are read after it; a
+        // journal left with no whole record (a kill right after making it) goes altogether.
+        if (contents.length == 0) {
+            ::unlink(path.c_str());
+        } else if (contents.length < changes->size()) {
             ::truncate(path.c_str(), static_cast<off_t>(contents.length));
         }
     }

@@ -237,6 +237,20 @@ TEST(UserDefaultsTest, ReplaysTheJournalsAKillDuringAFoldLeaves) {
     }
 }
 
+// A kill right after a fresh journal was made, or within its first record, leaves a journal
+// with no whole record: opening drops it, so it is not left to grow behind nothing.
+TEST(UserDefaultsTest, DropsAJournalWithNoWholeRecord) {
+    testsupport::TemporaryDirectory directory;
+    const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+    UserDefaults(directory.path()).setObject("value", "key");
+    UserDefaults(directory.path()).valueForKey("key");  // folds
+    for (const std::string contents : {"", "0000"}) {
+        writeFile(journal, contents);
+        EXPECT_EQ(UserDefaults(directory.path()).stringForKey("key"), "value");
+        EXPECT_FALSE(std::filesystem::exists(journal)) << "'" << contents << "'";
+    }
+}
+
 // A record that a kill cut short, or that is damaged, counts for nothing, and neither does
 // anything after it; changes made after reopening are kept behind the ones before it.
 TEST(UserDefaultsTest, IgnoresATornOrDamagedLastRecord) {
