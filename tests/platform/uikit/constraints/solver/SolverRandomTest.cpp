@@ -165,7 +165,7 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
 
     int refusedContradictions = 0;
     int suggestions = 0;
-    for (int system = 0; system < 300; ++system) {
+    for (int system = 0; system < 100; ++system) {
         SCOPED_TRACE("system " + std::to_string(system));
         std::vector<Variable> variables;
         int variableCount = 20 + pick(41);
@@ -185,7 +185,7 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
         Solver solver;
         std::vector<Constraint> constraints;
         std::vector<Variable> edited;
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 150; ++step) {
             int operation = pick(20);
             if (operation < 9 || constraints.empty()) {
                 Constraint constraint = randomConstraint();
