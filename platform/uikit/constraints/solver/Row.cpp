@@ -37,11 +37,13 @@ double Row::largestCoefficient() const {
 void Row::insert(Symbol symbol, double coefficient) {
     auto found = find(symbol);
     if (found != cells_.end() && found->symbol == symbol) {
-        found->coefficient += coefficient;
-        if (nearZero(found->coefficient)) {
+        double sum = found->coefficient + coefficient;
+        if (cancels(sum, std::max(std::fabs(found->coefficient), std::fabs(coefficient)))) {
             cells_.erase(found);
+        } else {
+            found->coefficient = sum;
         }
-    } else if (!nearZero(coefficient)) {
+    } else if (coefficient != 0.0) {
         cells_.insert(found, Cell{symbol, coefficient});
     }
 }
@@ -96,11 +98,14 @@ void Row::addSparse(const Row& other, double factor, std::size_t removed,
         position = std::lower_bound(position, cells_.end(), cell.symbol, byId);
         auto index = static_cast<std::size_t>(position - cells_.begin());
         if (position != cells_.end() && position->symbol == cell.symbol) {
-            position->coefficient += coefficient;
-            if (nearZero(position->coefficient)) {
+            double sum = position->coefficient + coefficient;
+            if (cancels(sum, std::max(std::fabs(position->coefficient), std::fabs(coefficient)))) {
+                // Marks the cell for the rewrite below.
+                sum = 0.0;
                 widen(index, index + 1);
             }
-        } else if (!nearZero(coefficient)) {
+            position->coefficient = sum;
+        } else if (coefficient != 0.0) {
             added.push_back(Cell{cell.symbol, coefficient});
             widen(index, index);
             if (appeared != nullptr) {
@@ -122,7 +127,7 @@ void Row::addSparse(const Row& other, double factor, std::size_t removed,
         if (index == removed) {
             continue;
         }
-        if (nearZero(cell.coefficient)) {
+        if (cell.coefficient == 0.0) {
             if (vanished != nullptr) {
                 vanished->push_back(cell.symbol);
             }
@@ -159,7 +164,7 @@ void Row::merge(const Row& other, double factor, std::size_t removed, std::vecto
             ++mine;
         } else if (mine == cells_.end() || theirs->symbol.id < mine->symbol.id) {
             double coefficient = theirs->coefficient * factor;
-            if (!nearZero(coefficient)) {
+            if (coefficient != 0.0) {
                 merged.push_back(Cell{theirs->symbol, coefficient});
                 if (appeared != nullptr) {
                     appeared->push_back(theirs->symbol);
@@ -167,8 +172,9 @@ void Row::merge(const Row& other, double factor, std::size_t removed, std::vecto
             }
             ++theirs;
         } else {
-            double coefficient = mine->coefficient + theirs->coefficient * factor;
-            if (!nearZero(coefficient)) {
+            double added = theirs->coefficient * factor;
+            double coefficient = mine->coefficient + added;
+            if (!cancels(coefficient, std::max(std::fabs(mine->coefficient), std::fabs(added)))) {
                 merged.push_back(Cell{mine->symbol, coefficient});
             } else if (vanished != nullptr) {
                 vanished->push_back(mine->symbol);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace uikit::layout {
 // One linear row of the tableau: a constant plus coefficients of symbols, kept sorted by
 // symbol id so that lookups are binary searches and every walk is in a deterministic order.
 // As the row of a basic symbol it reads `basic = constant + sum`; otherwise `0 = constant +
-// sum`. Coefficients that come within epsilon of zero are dropped.
+// sum`. A coefficient is dropped when it becomes zero or when adding to it cancels it down to
+// round-off of the numbers added (see cancels()).
 class Row {
   public:
     struct Cell {
@@ -18,17 +20,28 @@ class Row {
         double coefficient;
     };
 
+    // The cutoff for constants: a row's constant within epsilon of zero counts as zero when
+    // the solver asks whether a constraint holds.
     static constexpr double epsilon = 1.0e-8;
     static bool nearZero(double value) { return value < epsilon && value > -epsilon; }
 
-    // Whether the simplex must treat the number as zero. A row keeps coefficients down to
-    // epsilon, but round-off leaves a number that should be zero at a size that grows with the
-    // numbers it was computed from: a few times epsilon is common after some pivots, and the
-    // row's cutoff cannot tell such noise from a real coefficient. So every choice the simplex
-    // makes (an objective coefficient's sign, a pivot element, the order of two ratios) looks
-    // only at numbers that stand clear of `tolerance` times `scale`, the size of the numbers
-    // they are weighed against (never taken below 1). Pivoting on noise would divide by it and
-    // blow the tableau up.
+    // Whether `sum`, the result of adding two numbers of which the larger has magnitude
+    // `largest`, is only the round-off of that addition. Such a sum is exactly zero. The
+    // cutoff must be relative: a coefficient that is small beside 1 can be a true one where
+    // other coefficients of the tableau are large, and dropping it there (an absolute cutoff)
+    // changes the constraints the rows stand for by an amount that later pivots magnify.
+    static constexpr double cancellation = 1.0e-12;
+    static bool cancels(double sum, double largest) {
+        return std::fabs(sum) <= cancellation * largest;
+    }
+
+    // Whether the simplex must treat the number as zero. Round-off that does not cancel a sum
+    // outright still leaves numbers that should be zero at a size that grows with the numbers
+    // they were computed from, and a row cannot tell such noise from a real coefficient. So
+    // every choice the simplex makes (an objective coefficient's sign, a pivot element, the
+    // order of two ratios) looks only at numbers that stand clear of `tolerance` times
+    // `scale`, the size of the numbers they are weighed against (never taken below 1).
+    // Pivoting on noise would divide by it and blow the tableau up.
     static constexpr double tolerance = 1.0e-7;
     static bool negligible(double value, double scale) {
         double bound = tolerance * (scale > 1.0 ? scale : 1.0);

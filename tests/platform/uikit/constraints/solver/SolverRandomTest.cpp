@@ -185,7 +185,10 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
         Solver solver;
         std::vector<Constraint> constraints;
         std::vector<Variable> edited;
-        for (int step = 0; step < 60; ++step) {
+        // Some walks run long: round-off that the solver mishandles takes a hundred steps and
+        // more to break a constraint.
+        int steps = system < 30 ? 150 : 60;
+        for (int step = 0; step < steps; ++step) {
             int operation = pick(20);
             if (operation < 9 || constraints.empty()) {
                 Constraint constraint = randomConstraint();
