@@ -15,6 +15,7 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
 #include "foundation/storage/FileLocations.h"
+#include "foundation/storage/UserDefaults.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/application/Application.h"
 #include "uikit/application/Window.h"
@@ -229,6 +230,29 @@ TEST(AppProcessTest, ANetworkVariableThatCannotBeUsedStopsTheLaunch) {
     std::getline(std::ifstream(errors), message);
     EXPECT_EQ(message,
               R"(FENWO_CONNECT_TO: "api.fenwo.example:443" is not host:port:address:port)");
+}
+
+// A completion handler still at work when the app exits finishes before the process-wide
+// objects it uses end: the value it stores is kept, and the process exits cleanly.
+TEST(AppProcessTest, AnExitWaitsForTheHandlerThatIsRunning) {
+    testsupport::TemporaryDirectory data;
+    auto executable = FileLocations::executableDirectory() / "ExitDuringHandler";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        execl(executable.c_str(), "ExitDuringHandler", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(foundation::UserDefaults(data.path() / "fenwo").stringForKey("token"),
+              "stored during the exit");
 }
 
 }  // namespace

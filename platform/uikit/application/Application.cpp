@@ -11,6 +11,7 @@
 #include "dispatch/MainQueue.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLSession.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
 #include "uikit/application/SceneManifest.h"
@@ -161,6 +162,9 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     dispatch::RunLoop::run();
     running = false;
     signalWaiter.join();
+    // Handlers still running on the session's queue may use any process-wide object (the
+    // user defaults, the main queue); they finish now, before static destruction begins.
+    foundation::URLSession::shared().invalidateAndCancel();
     return 0;
 }
 
