@@ -289,6 +289,32 @@ TEST_F(StoryboardTest, MissingNamesAreClearErrors) {
     }
 }
 
+TEST_F(StoryboardTest, StoryboardsAndNibsLoadFromBytes) {
+    auto controller =
+        uikit::Storyboard::fromData(probeStoryboard, "Bytes")->instantiateViewController("Probe");
+    auto probe = std::dynamic_pointer_cast<ProbeController>(controller);
+    ASSERT_NE(probe, nullptr);
+    probe->view();
+    EXPECT_TRUE(probe->headerConnectedAtLoad);
+
+    auto views = uikit::Nib::fromData(R"(<nib><view id="a"><view id="b"/></view></nib>)", "Bytes")
+                     ->instantiate();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<uikit::View>(views[0])->subviews().size(), 1u);
+
+    for (const auto& load : std::vector<std::function<void()>>{
+             [] { uikit::Storyboard::fromData("<storyboard><scene", "Cut"); },
+             [] { uikit::Nib::fromData(std::string("<nib>\0</nib>", 12), "Cut"); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const uikit::StoryboardError& error) {
+            EXPECT_NE(std::string(error.what()).find("Cut cannot be read"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 // Storyboards and nibs whose shape would run the loader out of stack: each is refused with
 // an error that names the element, and the process goes on.
 TEST_F(StoryboardTest, CyclesAndAbsurdDepthAreRefusedByName) {
