@@ -2,6 +2,7 @@
 
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
+#include "account/RedactedSecret.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/json/JSONDictionary.h"
 #include "foundation/json/JSONSerialization.h"
@@ -102,7 +103,7 @@ void CreateNewPasswordVC::textFieldDidChange(const std::shared_ptr<uikit::TextFi
         otpTextFields[*index + 1]->becomeFirstResponder();
     } else {
         field->resignFirstResponder();
-        Console::print("OTP entered: " + enteredOTP());
+        Console::print("OTP entered: " + redactedSecret(enteredOTP()));
     }
 }
 

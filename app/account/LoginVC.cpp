@@ -4,6 +4,7 @@
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
 #include "account/FieldText.h"
+#include "account/RedactedSecret.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/json/JSONSerialization.h"
 #include "foundation/net/URLSession.h"
@@ -164,7 +165,7 @@ void LoginVC::completeLogin(const std::string& accessToken) {
     auto& defaults = foundation::UserDefaults::standard();
     defaults.setObject(accessToken, "access_token");
     defaults.synchronize();
-    Console::print("accessToken =", accessToken);
+    Console::print("accessToken =", redactedSecret(accessToken));
     std::weak_ptr<LoginVC> screen = sharedAs<LoginVC>();
     presentAccountAlert(*this, "Success", "User Successfully login", [screen](uikit::AlertAction&) {
         if (auto shown = screen.lock()) {

@@ -9,7 +9,7 @@
 #include "uikit/controllers/ViewController.h"
 
 // The menu, whose one action signs out: the stored access token goes to the backend as a
-// bearer token, and a readable answer offers the sign-in screen. Nothing stored is removed.
+// bearer token, and an accepting answer offers the sign-in screen. Nothing stored is removed.
 class MenuVC : public uikit::ViewController {
   public:
     uikit::StatusBarStyle preferredStatusBarStyle() const override;
@@ -22,7 +22,8 @@ class MenuVC : public uikit::ViewController {
     static foundation::ClassInfo describeClass();
 
   private:
-    // The main-queue step for every answer; the status is never looked at.
+    // The main-queue step for every answer, given its HTTP status when it has one.
     void handleLogoutResponse(const std::optional<foundation::Error>& error,
-                              const std::optional<foundation::Data>& data);
+                              const std::optional<foundation::Data>& data,
+                              std::optional<int> statusCode);
 };

@@ -16,27 +16,17 @@ std::shared_ptr<PersistentContainer> PersistentContainer::create(const std::stri
 }
 
 void PersistentContainer::loadPersistentStores(const LoadCompletion& completion) {
-    std::optional<foundation::Error> error;
-    auto description = storeDescription(error);
-    if (!error) {
-        error = loadModel();
-    }
+    auto description = storeDescription();
+    std::optional<foundation::Error> error = loadModel();
     if (!error) {
         error = coordinator_->addPersistentStore(description, *model_);
     }
     completion(description, error);
 }
 
-StoreDescription PersistentContainer::storeDescription(
-    std::optional<foundation::Error>& error) const {
-    auto fileName = name_ + ".sqlite";
-    try {
-        return StoreDescription(foundation::FileLocations::dataDirectory() / fileName);
-    } catch (const std::filesystem::filesystem_error& failure) {
-        auto path = failure.path1() / fileName;
-        error = CocoaError::file(CocoaError::fileReadUnknownError, path, failure.what());
-        return StoreDescription(path);
-    }
+StoreDescription PersistentContainer::storeDescription() const {
+    // A data directory that could not be made shows when SQLite cannot open the file.
+    return StoreDescription(foundation::FileLocations::dataDirectory() / (name_ + ".sqlite"));
 }
 
 std::optional<foundation::Error> PersistentContainer::loadModel() {

@@ -41,7 +41,7 @@ class PersistentContainer : public foundation::Object {
     explicit PersistentContainer(std::string name);
 
     // The store's place in the data directory; an error when that cannot be made.
-    StoreDescription storeDescription(std::optional<foundation::Error>& error) const;
+    StoreDescription storeDescription() const;
     std::optional<foundation::Error> loadModel();
 
     std::string name_;

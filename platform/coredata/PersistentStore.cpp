@@ -1,6 +1,9 @@
 #include "coredata/PersistentStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "coredata/CocoaError.h"
 
@@ -41,6 +44,17 @@ std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
                        static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// SQLite makes its files readable by all (0644); the store is the person's alone, so it is
+// made 0600 first (an older one is closed too). SQLite gives its journal the database's
+// mode. Anything in the way is left for SQLite's open to report.
+void makeOwnerOnlyFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 PersistentStore::PersistentStore(StoreDescription description, sqlite3* database)
@@ -53,6 +67,7 @@ PersistentStore::~PersistentStore() {
 std::shared_ptr<PersistentStore> PersistentStore::open(const StoreDescription& description,
                                                        const ManagedObjectModel& model,
                                                        std::optional<foundation::Error>& error) {
+    makeOwnerOnlyFile(description.path());
     sqlite3* database = nullptr;
     int result = sqlite3_open_v2(description.path().c_str(), &database,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

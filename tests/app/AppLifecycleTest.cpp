@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,15 +16,16 @@
 #include "AppDelegate.h"
 #include "MainTabBar.h"
 #include "SceneDelegate.h"
+#include "app/support/AppProcess.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
 #include "foundation/storage/FileLocations.h"
 #include "foundation/storage/UserDefaults.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/application/Application.h"
-#include "uikit/application/Window.h"
 #include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/storyboards/Storyboard.h"
 
 namespace {
@@ -123,6 +125,22 @@ TEST_F(AppLifecycleTest, ChangesAreSavedOnlyWhenThereAreSome) {
     EXPECT_FALSE(context->hasChanges());
 }
 
+// No data directory can be made (a file stands where it would be): the store is reported
+// as unloadable and the app goes on.
+TEST_F(AppLifecycleTest, WithoutADataDirectoryTheStoreIsReportedAndTheAppGoesOn) {
+    std::ofstream(data.path() / "file") << "in the way";
+    FileLocations::setDataDirectory(data.path() / "file" / "fenwo");
+    foundation::Console::Capture capture;
+    scene->enterBackground();
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Unresolved error Error Domain=NSCocoaErrorDomain", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(appDelegate()->persistentContainer(), nullptr);
+    scene->activate();
+    EXPECT_EQ(scene->activationState(), uikit::WindowScene::ActivationState::foregroundActive);
+}
+
 TEST_F(AppLifecycleTest, AnUnloadableStoreIsReportedAndTriedAgainLater) {
     std::filesystem::create_directory(storeFile());  // a store that cannot be opened
     {
@@ -168,45 +186,23 @@ TEST_F(AppLifecycleTest, EveryNamedSceneOfMainIsThere) {
     }
 }
 
-// The real executable, interrupted as a person would with Ctrl-C, ends through the scene's
-// background event: the store exists afterwards and the exit status is 0.
-TEST(AppProcessTest, AnInterruptEndsTheAppThroughTheBackgroundEvent) {
-    testsupport::TemporaryDirectory data;
-    auto executable = FileLocations::executableDirectory() / "fenwo";
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-        if (freopen("/dev/null", "w", stdout) == nullptr) {
-            _exit(126);
-        }
-        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
-        _exit(127);
+// The real executable, interrupted as a person would with Ctrl-C or stopped by the system,
+// ends through the scene's background and disconnect events: the store exists afterwards and
+// the exit status is 0 (the signal thread, woken at exit, has been joined).
+TEST(AppProcessTest, AnInterruptOrTerminationEndsTheAppThroughTheBackgroundEvent) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        testsupport::TemporaryDirectory data;
+        testsupport::AppProcess app(data.path());
+        ASSERT_TRUE(app.waitUntilHandlingSignals());
+        // The signal then wakes an app that sleeps until something happens.
+        ASSERT_TRUE(app.waitUntilAsleep());
+        app.signal(signal);
+        const int status = app.waitForExit();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(std::filesystem::exists(data.path() / "fenwo" / "FenwoIos.sqlite"));
     }
-    // Wait until the app handles SIGINT: its signal thread starts once SIGINT is blocked.
-    auto handlesInterrupt = [pid] {
-        std::error_code ignored;
-        for (const auto& task : std::filesystem::directory_iterator(
-                 "/proc/" + std::to_string(pid) + "/task", ignored)) {
-            std::string name;
-            std::getline(std::ifstream(task.path() / "comm"), name);
-            if (name == "fenwo-signals") {
-                return true;
-            }
-        }
-        return false;
-    };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!handlesInterrupt() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(handlesInterrupt());
-    kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "fenwo" / "FenwoIos.sqlite"));
 }
 
 // A launcher that names the backend wrongly learns so at once, before the app sends anything.

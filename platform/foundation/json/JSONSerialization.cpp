@@ -175,21 +175,29 @@ JSONValue JSONSerialization::jsonObject(const Data& data, ReadingOptions options
     if (data.empty()) {
         throw readError("Unable to parse empty data.");
     }
+    // JSON text never holds a raw NUL byte, but the library takes one as the end of its
+    // input and would accept what came before it: "[1]", then a NUL and anything at all.
+    if (data.bytes().find('\0') != std::string::npos) {
+        throw readError("Unescaped control character in JSON text.");
+    }
     bool tooDeep = false;
     JSONValue value;
     try {
-        value = JSONValue::parse(
-            data.bytes(), [&](int depth, JSONValue::parse_event_t event, JSONValue&) {
-                const bool opens = event == JSONValue::parse_event_t::object_start ||
-                                   event == JSONValue::parse_event_t::array_start;
-                if (opens && depth >= maximumDepth) {
-                    tooDeep = true;
-                    return false;
-                }
-                return true;
-            });
-    } catch (const JSONValue::parse_error& error) {
-        // The library's message, without its "[json.exception.parse_error.101] " tag.
+        // The whole of the bytes, by their length; only whitespace may follow the value.
+        value = JSONValue::parse(data.bytes().begin(), data.bytes().end(),
+                                 [&](int depth, JSONValue::parse_event_t event, JSONValue&) {
+                                     const bool opens =
+                                         event == JSONValue::parse_event_t::object_start ||
+                                         event == JSONValue::parse_event_t::array_start;
+                                     if (opens && depth >= maximumDepth) {
+                                         tooDeep = true;
+                                         return false;
+                                     }
+                                     return true;
+                                 });
+    } catch (const JSONValue::exception& error) {
+        // Whatever the library refuses (bad syntax, a number beyond double range) is one
+        // read error. Its message goes in without the "[json.exception.parse_error.101] " tag.
         std::string detail = error.what();
         if (auto tagEnd = detail.find("] "); tagEnd != std::string::npos) {
             detail.erase(0, tagEnd + 2);

@@ -18,6 +18,8 @@ const char* textFor(URLError::Code code) {
             return "The network connection was lost.";
         case URLError::httpTooManyRedirects:
             return "too many HTTP redirects";
+        case URLError::dataLengthExceedsMaximum:
+            return "resource exceeds maximum size";
         case URLError::secureConnectionFailed:
             return "An SSL error has occurred and a secure connection to the server cannot be "
                    "made.";

@@ -20,6 +20,7 @@ class URLError {
         cannotConnectToHost = -1004,
         networkConnectionLost = -1005,
         httpTooManyRedirects = -1007,
+        dataLengthExceedsMaximum = -1103,
         secureConnectionFailed = -1200,
     };
 

@@ -7,12 +7,13 @@
 namespace foundation {
 
 URLSession& URLSession::shared() {
-    static URLSession session;
+    static URLSession session(URLSessionConfiguration::defaultSessionConfiguration());
     return session;
 }
 
-URLSession::URLSession()
-    : delegateQueue_("foundation.URLSession.delegateQueue"),
+URLSession::URLSession(URLSessionConfiguration configuration)
+    : configuration_(configuration),
+      delegateQueue_("foundation.URLSession.delegateQueue"),
       transfers_(std::make_unique<URLTransferLoop>()) {}
 
 URLSession::~URLSession() = default;
@@ -34,7 +35,8 @@ void URLSession::start(std::shared_ptr<URLSessionDataTask> task) {
     std::lock_guard lock(mutex_);
     if (transfers_) {
         transfers_->start(std::make_unique<URLTransfer>(
-            task->originalRequest(), NetworkEnvironment::shared().settings(), std::move(finished)));
+            task->originalRequest(), configuration_.timeoutIntervalForResource,
+            NetworkEnvironment::shared().settings(), std::move(finished)));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 
 #include "dispatch/SerialQueue.h"
 #include "foundation/net/URLRequest.h"
+#include "foundation/net/URLSessionConfiguration.h"
 #include "foundation/net/URLSessionDataTask.h"
 
 namespace foundation {
@@ -14,10 +16,19 @@ class URLTransferLoop;
 // Loads URLs over HTTPS, with certificate and host-name verification always on. Transfers
 // run concurrently on the session's own thread; every completion handler runs on the
 // session's one serial background queue, never on the main thread. Only "https" URLs are
-// loaded (redirects included); a request for another scheme fails as an unsupported URL.
+// loaded; a request for another scheme fails as an unsupported URL. A redirect is followed
+// only within the same scheme, host and port (a 307 or 308 with the request's method and
+// body); any other redirect is handed to the caller as the answer it is.
 class URLSession {
   public:
+    // The largest answer body held (8 MiB); a longer one fails the task with
+    // URLError::dataLengthExceedsMaximum. The backend's answers are a few dozen bytes.
+    static constexpr std::size_t maximumResponseBodyLength = 8 * 1024 * 1024;
+
+    // The shared session, with the default configuration.
     static URLSession& shared();
+    // A session of its own, with its own thread and queue.
+    explicit URLSession(URLSessionConfiguration configuration);
     ~URLSession();
     URLSession(const URLSession&) = delete;
     URLSession& operator=(const URLSession&) = delete;
@@ -32,12 +43,13 @@ class URLSession {
     void invalidateAndCancel();
     // The queue the completion handlers run on.
     dispatch::SerialQueue& delegateQueue() { return delegateQueue_; }
+    const URLSessionConfiguration& configuration() const { return configuration_; }
 
   private:
     friend class URLSessionDataTask;
-    URLSession();
     void start(std::shared_ptr<URLSessionDataTask> task);
 
+    const URLSessionConfiguration configuration_;
     // Declared before the transfer loop so that it outlives it: the loop's last finished
     // transfers still post their handlers here.
     dispatch::SerialQueue delegateQueue_;

@@ -3,18 +3,23 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "foundation/net/HTTPURLResponse.h"
 #include "foundation/net/TrustStore.h"
 #include "foundation/net/URLError.h"
+#include "foundation/net/URLSession.h"
 
 namespace foundation {
 
 namespace {
 
 // Redirects are followed as the platform does, up to a limit.
-constexpr long maximumRedirects = 16;
+constexpr int maximumRedirects = 16;
 // Longer timeouts are cut to this, so that the deadline arithmetic cannot overflow.
 constexpr double longestTimeout = 30.0 * 24 * 3600;
 
@@ -36,6 +41,8 @@ URLError::Code urlErrorCode(CURLcode result) {
         case CURLE_HTTP2:
         case CURLE_HTTP2_STREAM:
             return URLError::networkConnectionLost;
+        case CURLE_FILESIZE_EXCEEDED:
+            return URLError::dataLengthExceedsMaximum;
         case CURLE_TOO_MANY_REDIRECTS:
             return URLError::httpTooManyRedirects;
         case CURLE_SSL_CONNECT_ERROR:
@@ -76,9 +83,36 @@ bool isSafeHeaderField(const std::string& name, const std::string& value) {
            !breaksLine(value);
 }
 
-URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
+// Whether both URLs have the same scheme, host and port (the default one counting as
+// given).
+bool isSameOrigin(const char* first, const char* second) {
+    const auto origin = [](const char* url) -> std::optional<std::array<std::string, 3>> {
+        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+        std::array<std::string, 3> parts;
+        const CURLUPart names[] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+        if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            char* part = nullptr;
+            if (curl_url_get(parsed.get(), names[i], &part, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+                return std::nullopt;
+            }
+            parts[i] = part;
+            curl_free(part);
+            std::transform(parts[i].begin(), parts[i].end(), parts[i].begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        }
+        return parts;
+    };
+    const auto a = origin(first);
+    return a && a == origin(second);
+}
+
+// The duration of a timeout in seconds, the fallback when it is not positive.
+URLTransfer::Clock::duration timeoutFor(double seconds, double fallback) {
     if (!(seconds > 0)) {
-        seconds = URLRequest::defaultTimeoutInterval;
+        seconds = fallback;
     }
     return std::chrono::duration_cast<URLTransfer::Clock::duration>(
         std::chrono::duration<double>(std::min(seconds, longestTimeout)));
@@ -86,14 +120,21 @@ URLTransfer::Clock::duration idleTimeoutFor(double seconds) {
 
 }  // namespace
 
-URLTransfer::URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
-                         Finished finished)
+URLTransfer::URLTransfer(URLRequest request, double resourceTimeout,
+                         const NetworkEnvironment::Settings& environment, Finished finished)
     : request_(std::move(request)),
       finished_(std::move(finished)),
       handle_(curl_easy_init()),
-      idleTimeout_(idleTimeoutFor(request_.timeoutInterval)),
-      lastActivity_(Clock::now()) {
+      idleTimeout_(timeoutFor(request_.timeoutInterval, URLRequest::defaultTimeoutInterval)),
+      resourceTimeout_(
+          timeoutFor(resourceTimeout, URLSessionConfiguration::defaultTimeoutIntervalForResource)) {
+    started();
     setUp(environment);
+}
+
+void URLTransfer::started() {
+    lastActivity_ = Clock::now();
+    resourceDeadline_ = lastActivity_ + resourceTimeout_;
 }
 
 URLTransfer::~URLTransfer() {
@@ -107,9 +148,9 @@ void URLTransfer::setUp(const NetworkEnvironment::Settings& environment) {
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.absoluteString().c_str());
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, maximumRedirects);
+    // Redirects are followed here, not by libcurl, which would follow them anywhere
+    // (finishOrFollowRedirect).
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     // No content encoding is offered: the backend's answers are a few dozen bytes of JSON,
@@ -158,6 +199,10 @@ void URLTransfer::setUp(const NetworkEnvironment::Settings& environment) {
 
     curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &URLTransfer::onHeader);
     curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    // An announced length over the limit fails at once; a streamed body is counted as it
+    // comes (onBody).
+    curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(URLSession::maximumResponseBodyLength));
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &URLTransfer::onBody);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
@@ -186,7 +231,58 @@ curl_slist* URLTransfer::headerList() const {
     return list;
 }
 
+bool URLTransfer::finishOrFollowRedirect(CURLcode result) {
+    if (result == CURLE_OK && !tooLarge_) {
+        if (std::optional<std::string> target = sameOriginRedirect()) {
+            if (redirectsFollowed_ == maximumRedirects) {
+                finish(CURLE_TOO_MANY_REDIRECTS);
+                return false;
+            }
+            follow(*target);
+            return true;
+        }
+    }
+    finish(result);
+    return false;
+}
+
+std::optional<std::string> URLTransfer::sameOriginRedirect() const {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    char* target = nullptr;
+    char* current = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target);
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &current);
+    const bool redirect =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (!redirect || target == nullptr || current == nullptr || !isSameOrigin(current, target)) {
+        return std::nullopt;
+    }
+    return std::string(target);
+}
+
+void URLTransfer::follow(const std::string& url) {
+    ++redirectsFollowed_;
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    // As browsers and the platform do: 303 asks for a GET, and so, for a POST, do 301 and
+    // 302; 307 and 308 repeat the request as it was, body included.
+    const std::string& method = request_.httpMethod;
+    if (method != "HEAD" &&
+        (status == 303 || ((status == 301 || status == 302) && method == "POST"))) {
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    }
+    responseHeaders_ = {};
+    body_ = Data();
+    lastActivity_ = Clock::now();
+}
+
 void URLTransfer::finish(CURLcode result) {
+    if (tooLarge_) {
+        result = CURLE_FILESIZE_EXCEEDED;
+    }
     if (result != CURLE_OK) {
         report(URLError::make(urlErrorCode(result), request_.url));
         return;
@@ -230,6 +326,11 @@ size_t URLTransfer::onHeader(char* text, size_t size, size_t count, void* self) 
 size_t URLTransfer::onBody(char* bytes, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<URLTransfer*>(self);
     transfer.lastActivity_ = Clock::now();
+    if (transfer.body_.size() + size * count > URLSession::maximumResponseBodyLength) {
+        // Taking fewer bytes than given ends the transfer.
+        transfer.tooLarge_ = true;
+        return 0;
+    }
     transfer.body_.append(bytes, size * count);
     return size * count;
 }

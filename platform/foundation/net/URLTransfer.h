@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 #include <openssl/types.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/net/HTTPHeaderFields.h"
@@ -22,24 +24,34 @@ class URLTransfer {
     using Clock = std::chrono::steady_clock;
     using Finished = URLSessionDataTask::CompletionHandler;
 
-    URLTransfer(URLRequest request, const NetworkEnvironment::Settings& environment,
-                Finished finished);
+    // resourceTimeout: seconds the whole transfer may take (not positive: the default).
+    URLTransfer(URLRequest request, double resourceTimeout,
+                const NetworkEnvironment::Settings& environment, Finished finished);
     ~URLTransfer();
     URLTransfer(const URLTransfer&) = delete;
     URLTransfer& operator=(const URLTransfer&) = delete;
 
     CURL* handle() const { return handle_; }
-    // When the transfer, idle since its last sign of progress, times out.
-    Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
-    // Marks the start of the transfer on the wire, where idle time starts counting.
-    void started() { lastActivity_ = Clock::now(); }
+    // When the transfer times out: idle too long since its last sign of progress, or at
+    // the end of the time the whole transfer may take, whichever comes first.
+    Clock::time_point deadline() const {
+        return std::min(lastActivity_ + idleTimeout_, resourceDeadline_);
+    }
+    // Marks the start of the transfer on the wire, where both timeouts start counting.
+    void started();
 
-    // Reports the outcome of the finished transfer to its handler.
-    void finish(CURLcode result);
+    // Ends the transfer's trip on the wire, once its handle is out of the multi handle:
+    // either follows the answer's redirect within the same origin and returns true (the
+    // handle, set up for the new URL, goes in again), or reports the outcome to the handler.
+    bool finishOrFollowRedirect(CURLcode result);
     void finishTimedOut();
 
   private:
     void setUp(const NetworkEnvironment::Settings& environment);
+    // The same-origin URL the answer redirects to, if it is a redirect to follow.
+    std::optional<std::string> sameOriginRedirect() const;
+    void follow(const std::string& url);
+    void finish(CURLcode result);
     curl_slist* headerList() const;
     void report(std::optional<Error> error);
 
@@ -58,11 +70,16 @@ class URLTransfer {
     std::shared_ptr<X509_STORE> trustStore_;
 
     Clock::duration idleTimeout_;
+    Clock::duration resourceTimeout_;
     Clock::time_point lastActivity_;
+    Clock::time_point resourceDeadline_;
     curl_off_t uploaded_ = 0;
+    int redirectsFollowed_ = 0;
 
     HTTPHeaderFields responseHeaders_;
     Data body_;
+    // The body grew past URLSession::maximumResponseBodyLength.
+    bool tooLarge_ = false;
 };
 
 }  // namespace foundation

@@ -5,7 +5,7 @@
 namespace foundation {
 
 namespace {
-// The longest the loop sleeps without looking at its transfers' idle deadlines.
+// The longest the loop sleeps without looking at its transfers' deadlines.
 constexpr long longestWaitMilliseconds = 1000;
 }  // namespace
 
@@ -50,7 +50,7 @@ void URLTransferLoop::run() {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);
         finishDoneTransfers();
-        finishIdleTransfers();
+        finishLateTransfers();
         curl_multi_poll(multi_, nullptr, 0, waitMilliseconds(), nullptr);
     }
 }
@@ -69,6 +69,7 @@ void URLTransferLoop::takeStartedTransfers() {
 }
 
 void URLTransferLoop::finishDoneTransfers() {
+    std::vector<CURL*> redirected;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) {
@@ -76,20 +77,28 @@ void URLTransferLoop::finishDoneTransfers() {
         }
         CURL* handle = message->easy_handle;
         const CURLcode result = message->data.result;
-        running_.at(handle)->finish(result);
-        remove(handle);
+        // A handle takes new options only while it is out of the multi handle.
+        curl_multi_remove_handle(multi_, handle);
+        if (running_.at(handle)->finishOrFollowRedirect(result)) {
+            redirected.push_back(handle);
+        } else {
+            running_.erase(handle);
+        }
+    }
+    for (CURL* handle : redirected) {
+        curl_multi_add_handle(multi_, handle);
     }
 }
 
-void URLTransferLoop::finishIdleTransfers() {
+void URLTransferLoop::finishLateTransfers() {
     const auto now = URLTransfer::Clock::now();
-    std::vector<CURL*> idle;
+    std::vector<CURL*> late;
     for (const auto& [handle, transfer] : running_) {
-        if (transfer->idleDeadline() <= now) {
-            idle.push_back(handle);
+        if (transfer->deadline() <= now) {
+            late.push_back(handle);
         }
     }
-    for (CURL* handle : idle) {
+    for (CURL* handle : late) {
         running_.at(handle)->finishTimedOut();
         remove(handle);
     }
@@ -105,7 +114,7 @@ int URLTransferLoop::waitMilliseconds() {
     const auto now = URLTransfer::Clock::now();
     for (const auto& [handle, transfer] : running_) {
         const auto untilDeadline =
-            std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline() - now);
+            std::chrono::ceil<std::chrono::milliseconds>(transfer->deadline() - now);
         wait = std::min<long>(wait, std::max<long>(0, untilDeadline.count()));
     }
     return static_cast<int>(wait);

@@ -13,7 +13,7 @@
 namespace foundation {
 
 // The URL session's transfer thread: it runs every started transfer at once through one
-// libcurl multi handle, times out transfers that stay idle too long, and reports each
+// libcurl multi handle, times out transfers that stay idle or run too long, and reports each
 // outcome once. Destroying the loop drops the transfers still under way, unreported.
 class URLTransferLoop {
   public:
@@ -29,7 +29,7 @@ class URLTransferLoop {
     void run();
     void takeStartedTransfers();
     void finishDoneTransfers();
-    void finishIdleTransfers();
+    void finishLateTransfers();
     int waitMilliseconds();
     void remove(CURL* handle);
 

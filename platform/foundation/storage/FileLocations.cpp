@@ -29,8 +29,17 @@ std::filesystem::path FileLocations::dataDirectory() {
             directory = std::filesystem::temp_directory_path() / "fenwo";
         }
     }
-    std::filesystem::create_directories(directory);
+    makeOwnDirectory(directory);
     return directory;
+}
+
+void FileLocations::makeOwnDirectory(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory.parent_path(), error);
+    std::filesystem::create_directory(directory, error);
+    if (std::filesystem::is_directory(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
 }
 
 void FileLocations::setDataDirectory(const std::filesystem::path& directory) {

@@ -1,16 +1,26 @@
 #include "foundation/storage/UserDefaults.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 
 #include "foundation/json/JSONSerialization.h"
+#include "foundation/objects/Console.h"
 #include "foundation/objects/Error.h"
 #include "foundation/storage/FileLocations.h"
 
 namespace foundation {
 
 namespace {
+
+constexpr const char* temporarySuffix = ".tmp-";
+constexpr auto staleTemporaryAge = std::chrono::minutes(1);
 
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -29,30 +39,74 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Replaces the file with the bytes so that, whenever the process stops, the file holds
 // either the old bytes or the new ones in full. Bringing them to the disk is left to the
-// flusher.
-bool replaceAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+// flusher. On failure, the system's reason.
+std::optional<std::string> replaceAtomically(const std::filesystem::path& file,
+                                             const std::string& bytes) {
+    FileLocations::makeOwnDirectory(file.parent_path());
+    std::string temporary = file.string() + temporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        return false;
+        return std::strerror(errno);
     }
     const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    const bool closed = written && ::close(fd) == 0;
+    if (!closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int failure = errno;
+        if (!written) {
+            ::close(fd);
+        }
         ::unlink(temporary.c_str());
-        return false;
+        return std::strerror(failure);
     }
-    return true;
+    return std::nullopt;
 }
 
-bool canStore(const JSONValue& value) {
-    try {
-        JSONSerialization::data(JSONValue::array({value}));
-        return true;
-    } catch (const Error&) {
-        return false;
+// Whole-text form of the values as the file holds them; throws for a value that cannot be
+// written (text that is not UTF-8, a number that is not finite).
+std::string fileContents(const JSONValue& values) {
+    return JSONSerialization::data(values, JSONSerialization::WritingOptions::prettyPrinted)
+        .bytes();
+}
+
+// Whether the name is one replaceAtomically gives its temporary files: the file's name,
+// temporarySuffix, then the six letters or digits mkstemp puts for "XXXXXX".
+bool isTemporaryNameOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + temporarySuffix;
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Temporary files of writes cut short by a kill each hold a full copy of the values. One
+// that has not changed for a while belongs to no write under way (a write takes
+// milliseconds), in this process or another.
+void removeStaleTemporaryFiles(const std::filesystem::path& file) {
+    const auto staleBefore = std::filesystem::file_time_type::clock::now() - staleTemporaryAge;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(file.parent_path(), error), end;
+         !error && entries != end; entries.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryNameOf(entries->path().filename().string(), file.filename().string()) &&
+            entries->is_regular_file(ignored) && entries->last_write_time(ignored) < staleBefore) {
+            std::filesystem::remove(entries->path(), ignored);
+        }
     }
+}
+
+// Moves an unusable file out of the way under the first free name "<file>.unreadable-N",
+// never replacing anything. The new path, or none when it cannot be moved.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".unreadable-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return aside;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,29 +130,59 @@ void UserDefaults::open(std::filesystem::path directory) {
 void UserDefaults::load() {
     values_ = JSONValue::object();
     written_ = true;
-    const std::optional<Data> bytes = Data::contentsOfFile(file_);
-    if (!bytes) {
+    removeStaleTemporaryFiles(file_);
+
+    std::error_code error;
+    const auto status = std::filesystem::status(file_, error);
+    // No file yet; or a directory in its place, which the first save reports.
+    if (error || status.type() == std::filesystem::file_type::directory) {
         return;
     }
-    // A file that cannot be read as a JSON object counts as empty; it is replaced on the
-    // next change.
-    try {
-        JSONValue stored = JSONSerialization::jsonObject(*bytes);
-        if (stored.is_object()) {
-            values_ = std::move(stored);
+    std::string unreadable;
+    if (status.type() != std::filesystem::file_type::regular) {
+        unreadable = "not a regular file";
+    } else if (std::optional<Data> bytes = Data::contentsOfRegularFile(file_, maximumFileSize)) {
+        try {
+            JSONValue stored = JSONSerialization::jsonObject(*bytes);
+            if (stored.is_object()) {
+                values_ = std::move(stored);
+                return;
+            }
+        } catch (const Error&) {
         }
-    } catch (const Error&) {
+        unreadable = "not a JSON object";
+    } else if (std::filesystem::file_size(file_, error) > maximumFileSize) {
+        unreadable = "larger than " + std::to_string(maximumFileSize) + " bytes";
+    } else {
+        unreadable = "it cannot be read";
     }
+    // Nothing is lost: the file is kept, out of the way of the next save.
+    const std::optional<std::filesystem::path> aside = moveAside(file_);
+    Console::print("The user defaults in " + file_.string() + " could not be used (" + unreadable +
+                   "); " +
+                   (aside ? "the file was moved to " + aside->string()
+                          : std::string("the file could not be moved aside")) +
+                   ", and the app starts with no stored values.");
 }
 
 bool UserDefaults::write() {
-    written_ = replaceAtomically(
-        file_,
-        JSONSerialization::data(values_, JSONSerialization::WritingOptions::prettyPrinted).bytes());
-    if (written_) {
+    return save(fileContents(values_));
+}
+
+bool UserDefaults::save(const std::string& contents) {
+    const std::optional<std::string> failure = replaceAtomically(file_, contents);
+    if (!failure) {
+        written_ = true;
         flusher_.flush(file_);
+        return true;
     }
-    return written_;
+    // Said once for a run of failures: every change would otherwise repeat it.
+    if (written_) {
+        Console::print("The user defaults could not be saved to " + file_.string() + ": " +
+                       *failure + "; they are kept in memory until the app ends.");
+    }
+    written_ = false;
+    return false;
 }
 
 bool UserDefaults::setObject(const JSONValue& value, const std::string& key) {
@@ -106,12 +190,21 @@ bool UserDefaults::setObject(const JSONValue& value, const std::string& key) {
         removeObject(key);
         return true;
     }
-    if (!canStore(value) || !canStore(key)) {
+    std::lock_guard lock(mutex_);
+    JSONValue changed = values_;
+    changed[key] = value;
+    std::string contents;
+    try {
+        contents = fileContents(changed);
+    } catch (const Error&) {
         return false;
     }
-    std::lock_guard lock(mutex_);
-    values_[key] = value;
-    write();
+    // A file the next launch would refuse to read is never written.
+    if (contents.size() > maximumFileSize) {
+        return false;
+    }
+    values_ = std::move(changed);
+    save(contents);
     return true;
 }
 

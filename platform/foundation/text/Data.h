@@ -18,6 +18,10 @@ class Data {
     static Data fromUTF8(std::string_view text) { return Data(std::string(text)); }
     // The whole file's bytes, or none when it cannot be opened or read (a directory, say).
     static std::optional<Data> contentsOfFile(const std::filesystem::path& path);
+    // The same for a regular file of at most maximumSize bytes only: a FIFO, a device or a
+    // larger file gives none, without waiting on a writer or reading more than the limit.
+    static std::optional<Data> contentsOfRegularFile(const std::filesystem::path& path,
+                                                     std::size_t maximumSize);
 
     const std::string& bytes() const { return bytes_; }
     std::size_t size() const { return bytes_.size(); }

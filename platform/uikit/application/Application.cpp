@@ -16,14 +16,18 @@
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
 #include "uikit/application/SceneManifest.h"
-#include "uikit/application/Window.h"
-#include "uikit/storyboards/Storyboard.h"
+#include "uikit/controllers/Window.h"
 
 namespace uikit {
 
 namespace {
 
 std::shared_ptr<Application> sharedApplication;
+
+Application::StoryboardLoader& storyboardLoader() {
+    static Application::StoryboardLoader loader;
+    return loader;
+}
 
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
@@ -106,9 +110,15 @@ std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) 
 
     std::shared_ptr<Window> window;
     if (!configuration->storyboardName().empty()) {
-        auto storyboard = Storyboard::named(configuration->storyboardName());
+        const Application::StoryboardLoader& load = storyboardLoader();
+        if (!load) {
+            throw std::logic_error("No storyboard loader to load the storyboard " +
+                                   configuration->storyboardName() +
+                                   ": uikit::registerClasses() sets it.");
+        }
+        std::shared_ptr<ViewController> root = load(configuration->storyboardName());
         window = Window::create();
-        window->setRootViewController(storyboard->instantiateInitialViewController());
+        window->setRootViewController(std::move(root));
         if (sceneDelegate != nullptr) {
             sceneDelegate->setWindow(window);
         }
@@ -121,6 +131,10 @@ std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) 
     }
     scene->activate();
     return scene;
+}
+
+void Application::setStoryboardLoader(StoryboardLoader loader) {
+    storyboardLoader() = std::move(loader);
 }
 
 void Application::terminate() {
@@ -156,18 +170,27 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
         return 1;
     }
 
-    std::atomic<bool> running{true};
-    std::thread signalWaiter([&running, signals] {
-        const timespec poll{0, 100'000'000};
-        while (running) {
-            if (sigtimedwait(&signals, nullptr, &poll) > 0) {
+    // The signal thread sleeps in sigwait() until a signal comes; there is no timeout to
+    // wait out, so an interrupt reaches the main queue at once. At exit the main thread ends
+    // it with a signal of the same set sent to that thread alone.
+    std::atomic<bool> exiting{false};
+    std::thread signalWaiter([&exiting, signals] {
+        bool endPosted = false;
+        for (;;) {
+            int number = 0;
+            sigwait(&signals, &number);
+            if (exiting) {
+                return;
+            }
+            // A second Ctrl-C while the scenes end must not end them twice.
+            if (!endPosted) {
+                endPosted = true;
                 dispatch::MainQueue::shared().async([] {
                     if (auto app = Application::shared()) {
                         app->terminate();
                     }
                     dispatch::RunLoop::stop();
                 });
-                return;
             }
         }
     });
@@ -180,7 +203,8 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
         printTermination(error);
         status = 1;
     }
-    running = false;
+    exiting = true;
+    pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();
     // Handlers still running on the session's queue may use any process-wide object (the
     // user defaults, the main queue); they finish now, before static destruction begins.

@@ -144,10 +144,12 @@ TEST_F(CreateNewPasswordVCTest, TheSixthBoxClosesTheKeyboardAndPrintsTheCode) {
     screen->otpTextFields[5]->typeText(Range{0, 1}, "");
     screen->otpTextFields[1]->setText("");
     screen->otpTextFields[5]->typeText("9");
-    EXPECT_EQ(console.lines(),
-              (std::vector<std::string>{"OTP entered: 123456", "OTP entered: 12345",
-                                        "OTP entered: 13459"}))
+    // The code is a secret: the line tells only how long it is.
+    EXPECT_EQ(console.lines(), (std::vector<std::string>{"OTP entered: <redacted, 6 characters>",
+                                                         "OTP entered: <redacted, 5 characters>",
+                                                         "OTP entered: <redacted, 5 characters>"}))
         << "an empty box adds nothing";
+    EXPECT_EQ(screen->enteredOTP(), "13459");
 }
 
 TEST_F(CreateNewPasswordVCTest, TheChangedBoxIsFoundByItsTag) {

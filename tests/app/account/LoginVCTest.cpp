@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AccountTestSupport.h"
 #include "MainTabBar.h"
 #include "account/LoginVC.h"
@@ -7,6 +9,7 @@
 #include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
+#include "foundation/storage/FileLocations.h"
 #include "foundation/storage/UserDefaults.h"
 #include "foundation/text/AttributedString.h"
 #include "platform/support/TestBackend.h"
@@ -192,20 +195,20 @@ TEST(LoginVCTest, EachAnswerEndsInItsAlertAndConsoleLines) {
          BackendResponse(200, R"({"status":true,"access_token":"access-1"})"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = access-1"},
+         {"Success", "accessToken = <redacted, 8 characters>"},
          "access-1"},
         {"200, an empty token is still a token",
          BackendResponse(200, R"({"status":true,"access_token":""})"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = "},
+         {"Success", "accessToken = <redacted, 0 characters>"},
          ""},
         {"200, a 5 MB answer",
          BackendResponse(200,
                          R"({"status":true,"access_token":"big","padding":")" + padding + "\"}"),
          "Success",
          "User Successfully login",
-         {"Success", "accessToken = big"},
+         {"Success", "accessToken = <redacted, 3 characters>"},
          "big"},
         {"200, status false",
          BackendResponse(200, R"({"status":false,"access_token":"access-1"})"),
@@ -233,6 +236,12 @@ TEST(LoginVCTest, EachAnswerEndsInItsAlertAndConsoleLines) {
          "earlier"},
         {"200, not JSON",
          BackendResponse(200, "<html>maintenance</html>"),
+         "Error",
+         "Invalid credentials",
+         {"Invalid credentials. Response JSON: [:]"},
+         "earlier"},
+        {"200, a number beyond double range",
+         BackendResponse(200, R"({"status":true,"access_token":"t","n":1e400})"),
          "Error",
          "Invalid credentials",
          {"Invalid credentials. Response JSON: [:]"},
@@ -273,6 +282,12 @@ TEST(LoginVCTest, EachAnswerEndsInItsAlertAndConsoleLines) {
          "Error",
          "Unexpected response from the server",
          {"Unexpected response from the server. Status Code: 204"},
+         "earlier"},
+        {"a redirect to another host is not followed",
+         BackendResponse(307).withHeader("Location", "https://other.fenwo.example/user/login"),
+         "Error",
+         "Unexpected response from the server",
+         {"Unexpected response from the server. Status Code: 307"},
          "earlier"},
         {"500",
          BackendResponse(500, "oops"),
@@ -361,6 +376,32 @@ TEST(LoginVCTest, ASuccessStoresTheTokenForTheNextLaunchAndOKOpensTheTabBarFullS
     EXPECT_EQ(tabBar->presentingViewController(), signIn.screen) << "sign-in stays beneath";
 }
 
+// With no usable data directory (here a file stands where it would be) the sign-in still
+// goes through: the token lives in memory for the process, and the console says once that
+// it could not be saved.
+TEST(LoginVCTest, ASignInWithoutAUsableDataDirectoryKeepsTheTokenInMemory) {
+    AppEnvironment environment;
+    const auto blocked = environment.dataDirectory() / "file";
+    std::ofstream(blocked) << "in the way";
+    foundation::FileLocations::setDataDirectory(blocked / "fenwo");
+    UserDefaults::standard().open(foundation::FileLocations::dataDirectory());
+    TestBackend backend;
+    backend.respond("/user/login",
+                    BackendResponse(200, R"({"status":true,"access_token":"access-9"})"));
+    SignIn signIn;
+    signIn.type("ann@example.com", "secret");
+    signIn.tap();
+
+    expectAlert(signIn.waitForAlert(), "Success", "User Successfully login");
+    EXPECT_EQ(storedAccessToken(), "access-9");
+    const Lines lines = signIn.console.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "deviceToken is =  ");
+    EXPECT_EQ(lines[1], "Success");
+    EXPECT_EQ(lines[2].rfind("The user defaults could not be saved to ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "accessToken = <redacted, 8 characters>");
+}
+
 TEST(LoginVCTest, AScreenReleasedBeforeTheAnswerIgnoresIt) {
     AppEnvironment environment;
     TestBackend backend;
@@ -387,7 +428,7 @@ TEST(LoginVCTest, AScreenReleasedBeforeTheAnswerIgnoresIt) {
     settle();
 
     EXPECT_EQ(kept.console.lines(),
-              (Lines{"deviceToken is =  ", "Success", "accessToken = access-1"}))
+              (Lines{"deviceToken is =  ", "Success", "accessToken = <redacted, 8 characters>"}))
         << "the released screen's answer wrote nothing";
     EXPECT_EQ(backend.requests().size(), 2u);
 }

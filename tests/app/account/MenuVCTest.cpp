@@ -57,7 +57,8 @@ TEST_F(MenuVCTest, SendsTheStoredAccessTokenAsABearerTokenWithoutABody) {
     EXPECT_FALSE(request.header("Content-Type").has_value());
     EXPECT_EQ(request.body, "");
     ASSERT_TRUE(runUntilAlert(*screen));
-    EXPECT_EQ(console.lines().at(0), "deviceToken is =  access-1");
+    EXPECT_EQ(console.lines().at(0), "deviceToken is =  <redacted, 8 characters>")
+        << "the access token is a credential: never printed";
 }
 
 TEST_F(MenuVCTest, WithNoStoredTokenTheBearerIsSentAlone) {
@@ -71,18 +72,23 @@ TEST_F(MenuVCTest, WithNoStoredTokenTheBearerIsSentAlone) {
     EXPECT_EQ(console.lines().at(0), "deviceToken is =  ");
 }
 
-TEST_F(MenuVCTest, AnyAnswerReadableAsTextIsReportedAsSignedOut) {
+// A 2xx answer, or 401 (the session is over anyway), is a sign-out; any other status is
+// the server's refusal, shown with its text and leading nowhere.
+TEST_F(MenuVCTest, EachAnswerIsReportedByItsStatus) {
     struct Case {
         int status;
         std::string body;
         std::string contentType;
+        bool signedOut;
     };
     const std::vector<Case> cases = {
-        {200, R"({"status":true})", "application/json"},
-        {401, "Unauthorized", "text/plain"},
-        {404, "", "text/plain"},
-        {500, "Server error", "text/plain"},
-        {200, "d\xc3\xa9j\xc3\xa0 parti", "text/plain"},
+        {200, R"({"status":true})", "application/json", true},
+        {202, "accepted", "text/plain", true},
+        {401, "Unauthorized", "text/plain", true},
+        {200, "d\xc3\xa9j\xc3\xa0 parti", "text/plain", true},
+        {404, "", "text/plain", false},
+        {500, "Server error", "text/plain", false},
+        {302, "moved", "text/plain", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
@@ -93,10 +99,17 @@ TEST_F(MenuVCTest, AnyAnswerReadableAsTextIsReportedAsSignedOut) {
         tapSignOut(*menu);
         ASSERT_TRUE(runUntilAlert(*menu));
         auto alert = presentedAlert(*menu);
-        EXPECT_EQ(alert->alertTitle(), "Success");
-        EXPECT_EQ(alert->message(), "successfully logged out");
-        EXPECT_EQ(actionTitles(*alert), (std::vector<std::string>{"cancell", "OK"}));
-        EXPECT_EQ(alert->actions()[0]->handler(), nullptr);
+        if (c.signedOut) {
+            EXPECT_EQ(alert->alertTitle(), "Success");
+            EXPECT_EQ(alert->message(), "successfully logged out");
+            EXPECT_EQ(actionTitles(*alert), (std::vector<std::string>{"cancell", "OK"}));
+            EXPECT_EQ(alert->actions()[0]->handler(), nullptr);
+        } else {
+            accounttest::expectAlert(alert, "Error", c.body);
+            EXPECT_EQ(alert->actions()[0]->handler(), nullptr);
+            ASSERT_TRUE(alert->chooseAction("OK"));
+            EXPECT_EQ(menu->presentedViewController(), nullptr) << "nothing opens";
+        }
         EXPECT_EQ(console.lines(),
                   (std::vector<std::string>{"deviceToken is =  ", "Response: " + c.body}));
         menu->dismiss(false, nullptr);

@@ -351,6 +351,14 @@ TEST_F(PersistentContainerTest, ADamagedStoreFailsTheLoadAsCorrupt) {
     }
 }
 
+TEST_F(PersistentContainerTest, TheStoreIsReadableByItsOwnerOnly) {
+    auto container = PersistentContainer::create("FenwoIos");
+    ASSERT_FALSE(load(*container).error);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(storePath()).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
 TEST_F(PersistentContainerTest, ADataDirectoryThatCannotBeMadeFailsTheLoad) {
     std::ofstream(folder.path() / "file") << "in the way";
     foundation::FileLocations::setDataDirectory(folder.path() / "file" / "data");

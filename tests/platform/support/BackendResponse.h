@@ -27,6 +27,14 @@ struct BackendResponse {
         dropAfterBodyBytes = bodyBytes;
         return *this;
     }
+    BackendResponse& chunked() {
+        sentInChunks = true;
+        return *this;
+    }
+    BackendResponse& drippingEvery(std::chrono::milliseconds interval) {
+        dripInterval = interval;
+        return *this;
+    }
     BackendResponse& answeringWhenArrived(std::size_t requests) {
         answerWhenArrived = requests;
         return *this;
@@ -42,6 +50,11 @@ struct BackendResponse {
     // Announces the whole body's length, sends only this many bytes of it, then cuts the
     // connection.
     std::optional<std::size_t> dropAfterBodyBytes;
+    // Sends the body in chunks, announcing no length, as a stream of unknown size comes.
+    bool sentInChunks = false;
+    // Announces the whole body's length and sends it one byte at a time, this long apart:
+    // never idle long, but slow.
+    std::optional<std::chrono::milliseconds> dripInterval;
     // Holds every request on the path until this many have arrived; when they have not
     // within five seconds, answers 503 instead. So only requests that are under way at the
     // same time get the scripted answer.

@@ -16,10 +16,17 @@ constexpr auto longestHold = std::chrono::seconds(5);
 
 }  // namespace
 
-TestBackend::TestBackend(Certificate certificate)
-    : trusted_(certificate != Certificate::untrusted) {
-    CertificateAuthority::Issued issued =
-        authority_.issue(certificate == Certificate::forAnotherHost ? "other.fenwo.example" : host);
+TestBackend::TestBackend(Certificate certificate) : TestBackend(certificate, host, httpsPort) {}
+
+TestBackend::TestBackend(const std::string& servedHost, int servedPort)
+    : TestBackend(Certificate::valid, servedHost, servedPort) {}
+
+TestBackend::TestBackend(Certificate certificate, std::string servedHost, int servedPort)
+    : servedHost_(std::move(servedHost)),
+      servedPort_(servedPort),
+      trusted_(certificate != Certificate::untrusted) {
+    CertificateAuthority::Issued issued = authority_.issue(
+        certificate == Certificate::forAnotherHost ? "other.fenwo.example" : servedHost_);
     // The server takes its own references to the certificate and key.
     server_ = std::make_unique<httplib::SSLServer>(issued.certificate.get(), issued.key.get());
     if (!server_->is_valid()) {
@@ -55,7 +62,7 @@ TestBackend::TestBackend(Certificate certificate)
     }
 
     auto& environment = foundation::NetworkEnvironment::shared();
-    environment.mapHost(host, httpsPort, "127.0.0.1", port_);
+    environment.mapHost(servedHost_, servedPort_, "127.0.0.1", port_);
     if (trusted_) {
         environment.addTrustedCertificate(authority_.pem());
     }
@@ -63,7 +70,7 @@ TestBackend::TestBackend(Certificate certificate)
 
 TestBackend::~TestBackend() {
     auto& environment = foundation::NetworkEnvironment::shared();
-    environment.unmapHost(host, httpsPort);
+    environment.unmapHost(servedHost_, servedPort_);
     if (trusted_) {
         environment.removeTrustedCertificate(authority_.pem());
     }
@@ -127,7 +134,27 @@ void TestBackend::handle(const httplib::Request& request, httplib::Response& res
             response.headers.emplace(name, value);
         }
     }
-    if (script.dropAfterBodyBytes) {
+    if (script.dripInterval) {
+        response.set_content_provider(
+            script.body.size(), contentType,
+            [this, body = script.body, interval = *script.dripInterval](
+                std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return pause(interval) && sink.write(body.data() + offset, 1);
+            });
+    } else if (script.sentInChunks) {
+        response.set_chunked_content_provider(
+            contentType, [body = script.body](std::size_t offset, httplib::DataSink& sink) {
+                constexpr std::size_t chunk = 64 * 1024;
+                if (offset < body.size() &&
+                    !sink.write(body.data() + offset, std::min(chunk, body.size() - offset))) {
+                    return false;
+                }
+                if (offset + chunk >= body.size()) {
+                    sink.done();
+                }
+                return true;
+            });
+    } else if (script.dropAfterBodyBytes) {
         const std::size_t sent = std::min(*script.dropAfterBodyBytes, script.body.size());
         response.set_content_provider(
             script.body.size(), contentType,
@@ -139,6 +166,11 @@ void TestBackend::handle(const httplib::Request& request, httplib::Response& res
     } else {
         response.set_content(script.body, contentType);
     }
+}
+
+bool TestBackend::pause(std::chrono::milliseconds time) {
+    std::unique_lock lock(mutex_);
+    return !changed_.wait_for(lock, time, [&] { return stopping_; });
 }
 
 }  // namespace testsupport

@@ -28,7 +28,7 @@ namespace testsupport {
 // through the real TLS and HTTP path.
 //
 // Each test scripts the answer per path; other paths get 404. Every request is recorded.
-// Safe from any thread. One backend at a time: a second would take over the host.
+// Safe from any thread. One backend at a time per host and port: a second would take over.
 class TestBackend {
   public:
     static constexpr const char* host = "api.fenwo.example";
@@ -45,6 +45,9 @@ class TestBackend {
     };
 
     explicit TestBackend(Certificate certificate = Certificate::valid);
+    // A backend for another origin, e.g. ("other.fenwo.example", 443) or (host, 8443), with
+    // an authority of its own; it lives beside the one for the app's host.
+    TestBackend(const std::string& servedHost, int servedPort);
     ~TestBackend();
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
@@ -59,8 +62,13 @@ class TestBackend {
     int port() const { return port_; }
 
   private:
+    TestBackend(Certificate certificate, std::string servedHost, int servedPort);
     void handle(const httplib::Request& request, httplib::Response& response);
+    // Waits for the time, or less when the backend stops; false when it stops.
+    bool pause(std::chrono::milliseconds time);
 
+    const std::string servedHost_;
+    const int servedPort_;
     CertificateAuthority authority_;
     bool trusted_;
     std::unique_ptr<httplib::SSLServer> server_;

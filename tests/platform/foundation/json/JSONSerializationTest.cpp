@@ -118,6 +118,52 @@ TEST(JSONSerializationTest, RefusesNestingBeyondItsLimit) {
     EXPECT_THROW(JSONSerialization::jsonObject(nested(100000)), foundation::Error);
 }
 
+// Bodies come from servers and files we do not control: whatever they hold, reading either
+// gives a value or fails with the read error, never another exception.
+TEST(JSONSerializationTest, HostileTextIsAValueOrTheReadError) {
+    using namespace std::string_literals;
+    std::string deepObjects;
+    for (int i = 0; i < 100000; ++i) {
+        deepObjects += R"({"a":)";
+    }
+    deepObjects += "1" + std::string(100000, '}');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a number beyond double range", R"({"status":true,"access_token":"t","n":1e400})", false},
+        {"a negative number beyond double range", "[-1e400]", false},
+        {"a tiny number rounds to zero", "[1e-400]", true},
+        {"2^64", "[18446744073709551616]", true},
+        {"far beyond 2^64", "[" + std::string(300, '9') + "]", true},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), false},
+        {"deep objects", deepObjects, false},
+        {"invalid UTF-8 in a key", "{\"\xc3\x28\":1}", false},
+        {"an overlong encoding", "[\"\xc0\xaf\"]", false},
+        {"a NUL byte after the value", "[1]\0garbage"s, false},
+        {"a NUL byte alone after the value", "{}\0"s, false},
+        {"a NUL byte inside a string", "[\"a\0b\"]"s, false},
+        {"a NUL byte between values", "[1,\0 2]"s, false},
+        {"whitespace after the value", "[1] \r\n\t ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool accepted = false;
+        try {
+            JSONSerialization::jsonObject(Data(c.text));
+            accepted = true;
+        } catch (const foundation::Error& error) {
+            EXPECT_EQ(error.domain(), "NSCocoaErrorDomain");
+            EXPECT_EQ(error.code(), 3840);
+        } catch (const std::exception& other) {
+            ADD_FAILURE() << "threw " << other.what();
+        }
+        EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
 TEST(JSONSerializationTest, RoundTripsWhatItWrites) {
     const JSONValue value = {{"email/username", "a@b"}, {"n", {1, 2.5, "x"}}, {"ok", true}};
     for (auto options : {JSONSerialization::WritingOptions::none,

@@ -41,17 +41,17 @@ URLRequest requestFor(const std::string& path) {
 }
 
 // Starts a task for the request without keeping it, and returns what its handler got.
-std::future<Outcome> start(URLRequest request) {
+std::future<Outcome> start(URLRequest request, URLSession& session = URLSession::shared()) {
     auto promise = std::make_shared<std::promise<Outcome>>();
     auto future = promise->get_future();
-    URLSession::shared()
+    session
         .dataTask(
             std::move(request),
-            [promise](std::optional<Data> data, std::shared_ptr<foundation::URLResponse> response,
-                      std::optional<foundation::Error> error) {
+            [promise, &session](std::optional<Data> data,
+                                std::shared_ptr<foundation::URLResponse> response,
+                                std::optional<foundation::Error> error) {
                 promise->set_value({std::move(data), std::move(response), std::move(error),
-                                    URLSession::shared().delegateQueue().isCurrent(),
-                                    dispatch::isMainThread()});
+                                    session.delegateQueue().isCurrent(), dispatch::isMainThread()});
             })
         ->resume();
     return future;
@@ -65,8 +65,8 @@ Outcome wait(std::future<Outcome>& future) {
     return future.get();
 }
 
-Outcome load(URLRequest request) {
-    auto future = start(std::move(request));
+Outcome load(URLRequest request, URLSession& session = URLSession::shared()) {
+    auto future = start(std::move(request), session);
     return wait(future);
 }
 
@@ -213,6 +213,24 @@ TEST(URLSessionTest, TimesOutAfterTheRequestsTimeout) {
     expectURLError(outcome, foundation::URLError::timedOut, "The request timed out.");
 }
 
+// The request's timeout only bounds idle time, so an answer fed a byte at a time would
+// never end it; the session's resource timeout bounds the whole load.
+TEST(URLSessionTest, ADripFedAnswerEndsAtTheResourceTimeout) {
+    TestBackend backend;
+    backend.respond(
+        "/drip",
+        BackendResponse(200, std::string(200, 'x')).drippingEvery(std::chrono::milliseconds(50)));
+    foundation::URLSessionConfiguration configuration =
+        foundation::URLSessionConfiguration::defaultSessionConfiguration();
+    configuration.timeoutIntervalForResource = 0.5;
+    URLSession session(configuration);
+
+    const Outcome outcome = load(requestFor("/drip"), session);
+
+    expectURLError(outcome, foundation::URLError::timedOut, "The request timed out.");
+    EXPECT_TRUE(outcome.ranOnSessionQueue);
+}
+
 TEST(URLSessionTest, RefusesCertificatesThatDoNotVerify) {
     for (auto certificate :
          {TestBackend::Certificate::forAnotherHost, TestBackend::Certificate::untrusted}) {
@@ -286,6 +304,24 @@ TEST(URLSessionTest, LargeBodiesArriveWholeBothWays) {
     EXPECT_TRUE(backend.requests()[0].body == bytes);
 }
 
+// An answer is held in memory whole, so one beyond the limit fails rather than taking the
+// device's memory, whether its length is announced or it streams.
+TEST(URLSessionTest, AnAnswerLargerThanTheLimitFails) {
+    TestBackend backend;
+    const std::string tooLarge(URLSession::maximumResponseBodyLength + 1, 'x');
+    backend.respond("/announced", BackendResponse(200, tooLarge));
+    backend.respond("/streamed", BackendResponse(200, tooLarge).chunked());
+    backend.respond("/at-the-limit", BackendResponse(200, tooLarge.substr(1)).chunked());
+
+    for (const char* path : {"/announced", "/streamed"}) {
+        SCOPED_TRACE(path);
+        expectURLError(load(requestFor(path)), -1103, "resource exceeds maximum size");
+    }
+    const Outcome whole = load(requestFor("/at-the-limit"));
+    ASSERT_TRUE(whole.data.has_value());
+    EXPECT_EQ(whole.data->size(), URLSession::maximumResponseBodyLength);
+}
+
 TEST(URLSessionTest, DeliversBodyBytesUnchanged) {
     TestBackend backend;
     const std::string bytes("\xff\xfe\x00\x80 not UTF-8 \xc0\xaf", 17);
@@ -309,6 +345,65 @@ TEST(URLSessionTest, FollowsRedirectsOverHTTPS) {
     EXPECT_EQ(outcome.http()->statusCode(), 200);
     EXPECT_EQ(outcome.http()->url().path(), "/new");
     EXPECT_EQ(outcome.data, Data("moved"));
+}
+
+// A redirect is followed only to the same scheme, host and port, keeping a 307's method and
+// body there; one to anywhere else would hand the request (an e-mail and password, say) to
+// whoever the answer names, so the caller gets the redirect itself.
+TEST(URLSessionTest, FollowsRedirectsOnlyWithinTheSameOrigin) {
+    TestBackend backend;
+    TestBackend otherHost("other.fenwo.example", 443);
+    TestBackend otherPort(TestBackend::host, 8443);
+    for (TestBackend* elsewhere : {&otherHost, &otherPort}) {
+        elsewhere->respond("/steal", BackendResponse(200, "stolen"));
+    }
+    backend.respond(
+        "/to-other-host",
+        BackendResponse(307, "moved").withHeader("Location", "https://other.fenwo.example/steal"));
+    backend.respond("/to-other-port", BackendResponse(308).withHeader(
+                                          "Location", "https://api.fenwo.example:8443/steal"));
+    backend.respond("/to-same-origin",
+                    BackendResponse(307).withHeader("Location", "https://api.fenwo.example/new"));
+    backend.respond("/new", BackendResponse(200, "arrived"));
+
+    const auto post = [](const std::string& path) {
+        URLRequest request = requestFor(path);
+        request.httpMethod = "POST";
+        request.httpBody = Data(R"({"password":"secret"})");
+        request.setValue("application/json", "Content-Type");
+        return request;
+    };
+    const Outcome toOtherHost = load(post("/to-other-host"));
+    ASSERT_NE(toOtherHost.http(), nullptr);
+    EXPECT_EQ(toOtherHost.http()->statusCode(), 307);
+    EXPECT_EQ(toOtherHost.http()->valueForHTTPHeaderField("Location"),
+              "https://other.fenwo.example/steal");
+    EXPECT_EQ(toOtherHost.data, Data("moved"));
+    EXPECT_EQ(toOtherHost.http()->url().path(), "/to-other-host");
+
+    const Outcome toOtherPort = load(post("/to-other-port"));
+    ASSERT_NE(toOtherPort.http(), nullptr);
+    EXPECT_EQ(toOtherPort.http()->statusCode(), 308);
+
+    EXPECT_TRUE(otherHost.requests().empty());
+    EXPECT_TRUE(otherPort.requests().empty());
+
+    const Outcome toSameOrigin = load(post("/to-same-origin"));
+    ASSERT_NE(toSameOrigin.http(), nullptr);
+    EXPECT_EQ(toSameOrigin.http()->statusCode(), 200);
+    EXPECT_EQ(toSameOrigin.data, Data("arrived"));
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].path, "/new");
+    EXPECT_EQ(requests[3].method, "POST");
+    EXPECT_EQ(requests[3].body, R"({"password":"secret"})");
+}
+
+TEST(URLSessionTest, EndlessRedirectsFail) {
+    TestBackend backend;
+    backend.respond("/loop", BackendResponse(302).withHeader("Location", "/loop"));
+    expectURLError(load(requestFor("/loop")), foundation::URLError::httpTooManyRedirects,
+                   "too many HTTP redirects");
 }
 
 TEST(URLSessionTest, LoadsNothingButHTTPS) {

@@ -1,0 +1,126 @@
+#include "app/support/AppProcess.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "foundation/storage/FileLocations.h"
+
+namespace testsupport {
+
+namespace {
+
+std::string firstLine(const std::filesystem::path& file) {
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return line;
+}
+
+// Calls visit with each thread's /proc directory; true when there was any.
+bool forEachThread(pid_t pid, const std::function<void(const std::filesystem::path&)>& visit) {
+    std::error_code ignored;
+    bool any = false;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        visit(task.path());
+        any = true;
+    }
+    return any;
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace
+
+AppProcess::AppProcess(const std::filesystem::path& dataHome) {
+    const auto executable = foundation::FileLocations::executableDirectory() / "fenwo";
+    pid_ = fork();
+    if (pid_ < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid_ == 0) {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+AppProcess::~AppProcess() {
+    if (!exited_) {
+        kill(pid_, SIGKILL);
+        waitForExit();
+    }
+}
+
+bool AppProcess::waitUntilHandlingSignals() const {
+    return waitFor([this] {
+        bool handling = false;
+        forEachThread(pid_, [&](const std::filesystem::path& thread) {
+            handling = handling || firstLine(thread / "comm") == "fenwo-signals";
+        });
+        return handling;
+    });
+}
+
+bool AppProcess::waitUntilAsleep() const {
+    return waitFor([this] {
+        bool asleep = true;
+        const bool any = forEachThread(pid_, [&](const std::filesystem::path& thread) {
+            // "pid (name) state ...": the name may hold spaces and parentheses.
+            const auto stat = firstLine(thread / "stat");
+            const auto nameEnd = stat.rfind(')');
+            asleep = asleep && nameEnd != std::string::npos && nameEnd + 2 < stat.size() &&
+                     stat[nameEnd + 2] == 'S';
+        });
+        return any && asleep;
+    });
+}
+
+std::uint64_t AppProcess::voluntaryContextSwitches() const {
+    std::uint64_t total = 0;
+    forEachThread(pid_, [&](const std::filesystem::path& thread) {
+        std::ifstream status(thread / "status");
+        const std::string key = "voluntary_ctxt_switches:";
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(key, 0) == 0) {
+                total += std::stoull(line.substr(key.size()));
+            }
+        }
+    });
+    return total;
+}
+
+void AppProcess::signal(int number) const {
+    kill(pid_, number);
+}
+
+int AppProcess::waitForExit() {
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    exited_ = true;
+    return status;
+}
+
+}  // namespace testsupport
