@@ -1,5 +1,8 @@
-// Any bytes as a storyboard: loading it, and instantiating its initial scene and every
-// scene it names, either works or throws uikit::StoryboardError.
+// Any bytes as a storyboard: loading it, and instantiating and laying out its initial scene
+// and every scene it names, either works or throws uikit::StoryboardError, or, when a screen
+// asks its table or collection for a cell the storyboard has no prototype for, the
+// platform's foundation::InternalInconsistencyException (which ApplicationMain turns into
+// one line and exit status 1).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "AppClasses.h"
+#include "foundation/objects/InternalInconsistencyException.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/View.h"
@@ -39,6 +43,7 @@ void instantiate(const std::function<std::shared_ptr<uikit::ViewController>()>& 
             }
         }
     } catch (const uikit::StoryboardError&) {
+    } catch (const foundation::InternalInconsistencyException&) {
     }
 }
 
