@@ -13,6 +13,7 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/net/NetworkEnvironment.h"
 #include "foundation/net/URLSession.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
 #include "uikit/application/SceneManifest.h"
@@ -210,6 +211,10 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     // user defaults, the main queue); they finish now, before static destruction begins.
     foundation::URLSession::shared().invalidateAndCancel();
     return status;
+}
+
+foundation::ClassInfo Application::describeClass() {
+    return foundation::ClassBuilder<Application>("UIApplication", "UIResponder").build();
 }
 
 }  // namespace uikit

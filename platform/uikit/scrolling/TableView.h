@@ -78,12 +78,7 @@ class TableView : public ScrollView {
 
     void layoutSubviews() override;
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     struct Row {

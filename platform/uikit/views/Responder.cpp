@@ -1,5 +1,7 @@
 #include "uikit/views/Responder.h"
 
+#include "foundation/objects/ClassBuilder.h"
+
 namespace uikit {
 
 namespace {
@@ -44,6 +46,10 @@ bool Responder::isFirstResponder() const {
 
 std::shared_ptr<Responder> Responder::currentFirstResponder() {
     return firstResponder.lock();
+}
+
+foundation::ClassInfo Responder::describeClass() {
+    return foundation::ClassBuilder<Responder>("UIResponder", "").build();
 }
 
 }  // namespace uikit

@@ -27,6 +27,8 @@ class Responder : public foundation::Object {
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
     static std::shared_ptr<Responder> currentFirstResponder();
+
+    static foundation::ClassInfo describeClass();
 };
 
 }  // namespace uikit
