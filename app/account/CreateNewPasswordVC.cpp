@@ -27,6 +27,12 @@ constexpr coregraphics::CGFloat boxPitch = 50;
 // 290 points.
 constexpr coregraphics::CGFloat rowWidth = 330;
 
+// The field's text; none when the field holds none or the outlet leads nowhere.
+std::optional<std::string> textOf(const std::weak_ptr<uikit::TextField>& outlet) {
+    auto field = outlet.lock();
+    return field ? field->text() : std::nullopt;
+}
+
 }  // namespace
 
 uikit::StatusBarStyle CreateNewPasswordVC::preferredStatusBarStyle() const {
@@ -35,19 +41,28 @@ uikit::StatusBarStyle CreateNewPasswordVC::preferredStatusBarStyle() const {
 
 void CreateNewPasswordVC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
-    auto email = emailTextField.lock();
-    auto password = confirmPasswordTextField.lock();
-    setPlaceholderColor(*email, uikit::Color::gray());
-    setPlaceholderColor(*password, uikit::Color::gray());
-    addTopAndBottomBorder(*topView.lock(), uikit::Color::gray(), 0.18);
-    setRequiredPlaceholder(*email, "Email");
-    setRequiredPlaceholder(*password, "New Confirm Password");
+    const std::pair<std::weak_ptr<uikit::TextField>, const char*> fields[] = {
+        {emailTextField, "Email"}, {confirmPasswordTextField, "New Confirm Password"}};
+    for (const auto& [outlet, placeholder] : fields) {
+        if (auto field = outlet.lock()) {
+            setPlaceholderColor(*field, uikit::Color::gray());
+            setRequiredPlaceholder(*field, placeholder);
+        }
+    }
+    if (auto header = topView.lock()) {
+        addTopAndBottomBorder(*header, uikit::Color::gray(), 0.18);
+    }
     setUpOTPFields();
-    setBorderColor(*otpView.lock(), uikit::Color::clear());
+    if (auto container = otpView.lock()) {
+        setBorderColor(*container, uikit::Color::clear());
+    }
 }
 
 void CreateNewPasswordVC::setUpOTPFields() {
     auto container = otpView.lock();
+    if (!container) {
+        return;
+    }
     // Read once: the boxes keep these frames whatever later layout does to the container.
     const coregraphics::Rect frame = container->frame();
     auto self = sharedAs<CreateNewPasswordVC>();
@@ -110,12 +125,12 @@ std::string CreateNewPasswordVC::enteredOTP() const {
 }
 
 void CreateNewPasswordVC::resetPasswordPressed(const foundation::ObjectRef&) {
-    auto email = emailTextField.lock()->text();
+    auto email = textOf(emailTextField);
     if (!email) {
         Console::print("Email is required");
         return;
     }
-    auto password = confirmPasswordTextField.lock()->text();
+    auto password = textOf(confirmPasswordTextField);
     if (!password) {
         Console::print("Password is required");
         return;

@@ -9,7 +9,9 @@ uikit::StatusBarStyle SendEmailVC::preferredStatusBarStyle() const {
 
 void SendEmailVC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
-    addTopAndBottomBorder(*topView.lock(), uikit::Color::gray(), 0.18);
+    if (auto header = topView.lock()) {
+        addTopAndBottomBorder(*header, uikit::Color::gray(), 0.18);
+    }
 }
 
 void SendEmailVC::openEmailPressed(const foundation::ObjectRef&) {}

@@ -2,6 +2,7 @@
 
 #include "account/AccountAlerts.h"
 #include "account/Backend.h"
+#include "account/FieldText.h"
 #include "account/ForgotPasswordRequest.h"
 #include "dispatch/MainQueue.h"
 #include "foundation/json/CodingError.h"
@@ -22,13 +23,17 @@ uikit::StatusBarStyle SendInstructionVC::preferredStatusBarStyle() const {
 
 void SendInstructionVC::viewDidLoad() {
     uikit::ViewController::viewDidLoad();
-    setPlaceholderColor(*emailTextField.lock(), uikit::Color::gray());
-    addTopAndBottomBorder(*topView.lock(), uikit::Color::gray(), 0.18);
+    if (auto field = emailTextField.lock()) {
+        setPlaceholderColor(*field, uikit::Color::gray());
+    }
+    if (auto header = topView.lock()) {
+        addTopAndBottomBorder(*header, uikit::Color::gray(), 0.18);
+    }
 }
 
 void SendInstructionVC::sendInstructionButtonPressed(const foundation::ObjectRef&) {
-    const std::optional<std::string> email = emailTextField.lock()->text();
-    if (!email || email->empty()) {
+    const std::string email = fieldText(emailTextField);
+    if (email.empty()) {
         presentErrorAlert(*this, "Please enter your email");
         return;
     }
@@ -36,7 +41,7 @@ void SendInstructionVC::sendInstructionButtonPressed(const foundation::ObjectRef
 
     foundation::URLRequest request = makeBackendRequest("/forgot-password");
     try {
-        request.httpBody = foundation::JSONEncoder().encode(ForgotPasswordRequest{*email});
+        request.httpBody = foundation::JSONEncoder().encode(ForgotPasswordRequest{email});
     } catch (const foundation::CodingError&) {
         dispatch::MainQueue::shared().async([screen = sharedAs<SendInstructionVC>()] {
             screen->showForgotErrorAlert("Failed to encode request");

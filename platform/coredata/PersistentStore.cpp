@@ -31,6 +31,19 @@ class Statement {
     int result_;
 };
 
+// The column's text; none when it holds anything else.
+std::optional<std::string> textColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) {
+        return std::nullopt;
+    }
+    const auto* text = sqlite3_column_text(statement, column);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
 // SQLite makes its files readable by all (0644); the store is the person's alone, so it is
 // made 0600 first (an older one is closed too). SQLite gives its journal the database's
 // mode. Anything in the way is left for SQLite's open to report.
@@ -106,18 +119,21 @@ std::optional<PersistentStore::Failure> PersistentStore::write(const Metadata& e
             }
         }
     }
-    if (result == SQLITE_OK) {
-        result = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
-    }
+    // Read back inside the transaction, so that a table found damaged is left as it was.
+    std::optional<Failure> failure;
     if (result != SQLITE_OK) {
         // Taken before the rollback, which would replace SQLite's message.
-        Failure failure = lastFailure(result);
-        if (sqlite3_get_autocommit(database_) == 0) {
-            sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+        failure = lastFailure(result);
+    } else if (!(failure = readMetadata())) {
+        result = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) {
+            failure = lastFailure(result);
         }
-        return failure;
     }
-    return readMetadata();
+    if (failure && sqlite3_get_autocommit(database_) == 0) {
+        sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return failure;
 }
 
 std::optional<PersistentStore::Failure> PersistentStore::readMetadata() {
@@ -125,8 +141,14 @@ std::optional<PersistentStore::Failure> PersistentStore::readMetadata() {
     int result = select.result();
     Metadata metadata;
     while (result == SQLITE_OK && (result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        metadata[reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0))] =
-            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        // Only text is ever written; anything else (a null, a number, a blob) is damage.
+        auto key = textColumn(select.get(), 0);
+        auto value = textColumn(select.get(), 1);
+        if (!key || !value) {
+            return Failure{SQLITE_CORRUPT,
+                           "The store's metadata table holds a row that is not text"};
+        }
+        metadata[*key] = *value;
         result = SQLITE_OK;
     }
     if (result != SQLITE_DONE) {

@@ -45,7 +45,8 @@ class PersistentStore : public foundation::Object {
         std::string message;
     };
 
-    // Upserts the entries in one transaction, then rereads the metadata.
+    // Upserts the entries and rereads the metadata in one transaction; a table found
+    // damaged (a row that is not text) fails it as corrupt and leaves the file as it was.
     std::optional<Failure> write(const Metadata& entries);
     std::optional<Failure> readMetadata();
     Failure lastFailure(int result) const;

@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "AppClasses.h"
 #include "AppDelegate.h"
@@ -17,6 +20,7 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
 #include "foundation/storage/FileLocations.h"
+#include "foundation/storage/UserDefaults.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/application/Application.h"
 #include "uikit/constraints/LayoutConstraint.h"
@@ -225,6 +229,101 @@ TEST(AppProcessTest, ANetworkVariableThatCannotBeUsedStopsTheLaunch) {
     std::getline(std::ifstream(errors), message);
     EXPECT_EQ(message,
               R"(FENWO_CONNECT_TO: "api.fenwo.example:443" is not host:port:address:port)");
+}
+
+// A completion handler still at work when the app exits finishes before the process-wide
+// objects it uses end: the value it stores is kept, and the process exits cleanly.
+TEST(AppProcessTest, AnExitWaitsForTheHandlerThatIsRunning) {
+    testsupport::TemporaryDirectory data;
+    auto executable = FileLocations::executableDirectory() / "ExitDuringHandler";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        execl(executable.c_str(), "ExitDuringHandler", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(foundation::UserDefaults(data.path() / "fenwo").stringForKey("token"),
+              "stored during the exit");
+}
+
+// The real executable in a copy of its bundle whose storyboard is damaged: the launch, or the
+// first layout, fails with one line on stderr and a non-zero exit status, never a signal.
+TEST(AppProcessTest, ADamagedStoryboardEndsTheAppWithOneLine) {
+    const auto bundle = FileLocations::executableDirectory();
+    std::string shipped;
+    {
+        std::ifstream file(bundle / "resources/storyboards/Main.storyboard");
+        shipped.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const auto replaced = [&shipped](std::string from, std::string to, std::string text = {}) {
+        if (text.empty()) {
+            text = shipped;
+        }
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* damage;
+        std::string storyboard;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"XML cut short", shipped.substr(0, shipped.size() / 2), "cannot be read"},
+        {"the first scene contains itself",
+         replaced(R"(destination="login")", R"(destination="rootNavigation")"),
+         "The scene 'rootNavigation' contains itself"},
+        {"the first screen's table lacks its prototype cell",
+         replaced(R"(initialScene="rootNavigation")", R"(initialScene="notifications")",
+                  replaced(R"(reuseIdentifier="NotificationCell")", R"(reuseIdentifier="Other")")),
+         "UITableView failed to obtain a cell"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        testsupport::TemporaryDirectory copy;
+        std::error_code linkError;
+        std::filesystem::create_hard_link(bundle / "fenwo", copy.path() / "fenwo", linkError);
+        if (linkError) {
+            std::filesystem::copy_file(bundle / "fenwo", copy.path() / "fenwo");
+        }
+        std::filesystem::copy(bundle / "resources", copy.path() / "resources",
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(copy.path() / "resources/storyboards/Main.storyboard", std::ios::trunc)
+            << c.storyboard;
+        const auto errors = copy.path() / "stderr";
+        const auto executable = copy.path() / "fenwo";
+
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("XDG_DATA_HOME", copy.path().c_str(), 1);
+            if (freopen("/dev/null", "w", stdout) == nullptr ||
+                freopen(errors.c_str(), "w", stderr) == nullptr) {
+                _exit(126);
+            }
+            execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream lines(errors);
+        std::vector<std::string> printed;
+        for (std::string line; std::getline(lines, line);) {
+            printed.push_back(line);
+        }
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_NE(printed[0].find(c.message), std::string::npos) << printed[0];
+    }
 }
 
 }  // namespace

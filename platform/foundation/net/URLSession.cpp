@@ -32,9 +32,24 @@ void URLSession::start(std::shared_ptr<URLSessionDataTask> task) {
             task->complete(std::move(data), std::move(response), std::move(error));
         });
     };
-    transfers_->start(std::make_unique<URLTransfer>(
-        task->originalRequest(), configuration_.timeoutIntervalForResource,
-        NetworkEnvironment::shared().settings(), std::move(finished)));
+    std::lock_guard lock(mutex_);
+    if (transfers_) {
+        transfers_->start(std::make_unique<URLTransfer>(
+            task->originalRequest(), configuration_.timeoutIntervalForResource,
+            NetworkEnvironment::shared().settings(), std::move(finished)));
+    }
+}
+
+void URLSession::invalidateAndCancel() {
+    std::unique_ptr<URLTransferLoop> transfers;
+    {
+        std::lock_guard lock(mutex_);
+        transfers = std::move(transfers_);
+    }
+    // Joined first: once the loop is gone nothing posts to the queue any more, so waiting
+    // for the queue waits for the last handler.
+    transfers.reset();
+    delegateQueue_.sync([] {});
 }
 
 }  // namespace foundation

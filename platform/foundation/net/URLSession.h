@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 
 #include "dispatch/SerialQueue.h"
 #include "foundation/net/URLRequest.h"
@@ -35,6 +36,11 @@ class URLSession {
     // A task for the request; it starts when resumed.
     std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
                                                  URLSessionDataTask::CompletionHandler completion);
+    // Ends the session's work for good: transfers under way are dropped unreported, and the
+    // call returns once every completion handler already posted has run. Tasks resumed
+    // afterwards never start. The app's exit calls it while everything a handler may use
+    // still exists, since the session itself, a static, may end after such things.
+    void invalidateAndCancel();
     // The queue the completion handlers run on.
     dispatch::SerialQueue& delegateQueue() { return delegateQueue_; }
     const URLSessionConfiguration& configuration() const { return configuration_; }
@@ -47,7 +53,8 @@ class URLSession {
     // Declared before the transfer loop so that it outlives it: the loop's last finished
     // transfers still post their handlers here.
     dispatch::SerialQueue delegateQueue_;
-    std::unique_ptr<URLTransferLoop> transfers_;
+    std::mutex mutex_;
+    std::unique_ptr<URLTransferLoop> transfers_;  // guarded by mutex_; null once invalidated
 };
 
 }  // namespace foundation

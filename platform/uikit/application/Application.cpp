@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "dispatch/MainQueue.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/net/NetworkEnvironment.h"
+#include "foundation/net/URLSession.h"
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
@@ -35,6 +37,13 @@ foundation::ObjectRef instantiate(const std::string& name, const char* role) {
                                  name);
     }
     return object;
+}
+
+// What an exception that ends the app leaves on stderr: one line, for a launcher's log.
+void printTermination(const std::exception& error) {
+    std::string reason = error.what();
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    std::fprintf(stderr, "Terminating app: %s\n", reason.c_str());
 }
 
 }  // namespace
@@ -154,7 +163,13 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
         return 2;
     }
 
-    auto application = Application::launch(principalClassName, delegateClassName);
+    std::shared_ptr<Application> application;
+    try {
+        application = Application::launch(principalClassName, delegateClassName);
+    } catch (const std::exception& error) {
+        printTermination(error);
+        return 1;
+    }
 
     // The signal thread sleeps in sigwait() until a signal comes; there is no timeout to
     // wait out, so an interrupt reaches the main queue at once. At exit the main thread ends
@@ -182,11 +197,20 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     });
     // Named so that a launcher (or a test) can tell when interrupts are being handled.
     pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
-    dispatch::RunLoop::run();
+    int status = 0;
+    try {
+        dispatch::RunLoop::run();
+    } catch (const std::exception& error) {
+        printTermination(error);
+        status = 1;
+    }
     exiting = true;
     pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();
-    return 0;
+    // Handlers still running on the session's queue may use any process-wide object (the
+    // user defaults, the main queue); they finish now, before static destruction begins.
+    foundation::URLSession::shared().invalidateAndCancel();
+    return status;
 }
 
 foundation::ClassInfo Application::describeClass() {

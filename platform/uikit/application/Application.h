@@ -58,7 +58,9 @@ class Application : public Responder {
 // foundation::NetworkEnvironment), launches, then runs the main loop until the process is
 // asked to stop (SIGINT or SIGTERM), which ends the scenes through the background and
 // disconnect events. Returns the process's exit status: 2 when a network variable cannot be
-// used.
+// used; 1, with one line on stderr, when the launch or the main loop throws (a storyboard
+// that cannot be loaded, a cell that cannot be dequeued). Before returning it waits for the
+// URL session's running completion handlers.
 int ApplicationMain(int argc, char** argv, const std::string& principalClassName,
                     const std::string& delegateClassName);
 

@@ -177,7 +177,10 @@ foundation::ClassInfo Button::describeClass() {
         {ControlState::disabled, "disabled"},
         {ControlState::selected, "selected"},
     };
-    for (const auto& [state, prefix] : states) {
+    // Named copies rather than a structured binding, which clang 14 cannot capture.
+    for (const auto& entry : states) {
+        const unsigned state = entry.first;
+        const std::string& prefix = entry.second;
         auto key = [&prefix](std::string name) {
             if (!prefix.empty()) {
                 name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));

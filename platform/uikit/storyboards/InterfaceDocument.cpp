@@ -20,13 +20,23 @@ std::shared_ptr<const InterfaceDocument> InterfaceDocument::load(const std::file
         return it->second;
     }
     auto document = std::make_shared<InterfaceDocument>();
-    pugi::xml_parse_result result = document->xml_.load_file(file.c_str());
-    if (!result) {
-        throw StoryboardError("The " + kind + " " + file.string() + " cannot be read: " +
-                              result.description() + " at offset " + std::to_string(result.offset));
-    }
+    document->check(document->xml_.load_file(file.c_str()), kind + " " + file.string());
     parsed[key] = document;
     return document;
+}
+
+std::shared_ptr<const InterfaceDocument> InterfaceDocument::parse(std::string_view bytes,
+                                                                  const std::string& what) {
+    auto document = std::make_shared<InterfaceDocument>();
+    document->check(document->xml_.load_buffer(bytes.data(), bytes.size()), what);
+    return document;
+}
+
+void InterfaceDocument::check(const pugi::xml_parse_result& result, const std::string& what) {
+    if (!result) {
+        throw StoryboardError("The " + what + " cannot be read: " + result.description() +
+                              " at offset " + std::to_string(result.offset));
+    }
 }
 
 }  // namespace uikit

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -21,9 +22,16 @@ class InterfaceDocument {
     static std::shared_ptr<const InterfaceDocument> load(const std::filesystem::path& file,
                                                          const std::string& kind);
 
+    // Bytes parsed on their own, not kept; `what` ("storyboard NAME") names them in the
+    // StoryboardError thrown when they cannot be read.
+    static std::shared_ptr<const InterfaceDocument> parse(std::string_view bytes,
+                                                          const std::string& what);
+
     const pugi::xml_document& xml() const { return xml_; }
 
   private:
+    static void check(const pugi::xml_parse_result& result, const std::string& what);
+
     pugi::xml_document xml_;
 };
 

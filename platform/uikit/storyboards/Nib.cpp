@@ -11,7 +11,15 @@ std::shared_ptr<Nib> Nib::named(const std::string& name) {
     if (!file) {
         throw StoryboardError("Could not load NIB in bundle with name '" + name + "'");
     }
-    auto document = InterfaceDocument::load(*file, "nib");
+    return fromDocument(InterfaceDocument::load(*file, "nib"), name);
+}
+
+std::shared_ptr<Nib> Nib::fromData(std::string_view bytes, const std::string& name) {
+    return fromDocument(InterfaceDocument::parse(bytes, "nib " + name), name);
+}
+
+std::shared_ptr<Nib> Nib::fromDocument(std::shared_ptr<const InterfaceDocument> document,
+                                       const std::string& name) {
     auto nib = std::make_shared<Nib>();
     nib->name_ = name;
     const pugi::xml_node root = document->xml().child("nib");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/objects/Object.h"
@@ -10,6 +11,7 @@
 
 namespace uikit {
 
+class InterfaceDocument;
 struct InterfaceElement;
 
 // A nib file of the bundle: top-level views made afresh on each instantiation, with their
@@ -20,6 +22,8 @@ class Nib : public ViewArchive {
     // The nib "nibs/NAME.nib" of the main bundle; throws StoryboardError when missing. The
     // file is parsed once, as a storyboard is, and shared by every nib made from it.
     static std::shared_ptr<Nib> named(const std::string& name);
+    // A nib of bytes in the file format, parsed on their own (nothing is kept).
+    static std::shared_ptr<Nib> fromData(std::string_view bytes, const std::string& name);
     // The nib of a storyboard's or nib's `prototype` element; a prototype without a class
     // makes a `cellClass`.
     static std::shared_ptr<Nib> prototype(InterfaceElement prototype, std::string cellClass);
@@ -30,6 +34,9 @@ class Nib : public ViewArchive {
         const foundation::ObjectRef& owner = nullptr) override;
 
   private:
+    static std::shared_ptr<Nib> fromDocument(std::shared_ptr<const InterfaceDocument> document,
+                                             const std::string& name);
+
     std::string name_;
     // The file's `nib` element, or the prototype.
     std::shared_ptr<const InterfaceElement> root_;

@@ -174,6 +174,42 @@ std::shared_ptr<View> containerOfSubviews(const std::shared_ptr<View>& view) {
     return view;
 }
 
+// Limits far beyond any real screen, well inside the stack: the builder recurses once per
+// nested view and once per scene a relationship makes.
+constexpr int maxViewDepth = 256;
+constexpr std::size_t maxSceneDepth = 64;
+
+// The scenes being built on this thread, outermost first: relationships build the scenes
+// they point at while their own scene is still being built.
+thread_local std::vector<std::string> scenesBeingBuilt;
+
+class SceneInProgress {
+  public:
+    explicit SceneInProgress(const std::string& sceneId) {
+        for (const auto& outer : scenesBeingBuilt) {
+            if (outer == sceneId) {
+                throw StoryboardError("The scene '" + sceneId + "' contains itself");
+            }
+        }
+        if (scenesBeingBuilt.size() >= maxSceneDepth) {
+            throw StoryboardError("The scene '" + sceneId + "' is nested deeper than " +
+                                  std::to_string(maxSceneDepth) + " scenes");
+        }
+        scenesBeingBuilt.push_back(sceneId);
+    }
+    ~SceneInProgress() { scenesBeingBuilt.pop_back(); }
+    SceneInProgress(const SceneInProgress&) = delete;
+    SceneInProgress& operator=(const SceneInProgress&) = delete;
+};
+
+// The element as an error names it: by its id, or else by where it starts in the file.
+std::string describe(const pugi::xml_node& node) {
+    if (auto id = node.attribute("id")) {
+        return "'" + std::string(id.as_string()) + "'";
+    }
+    return "at offset " + std::to_string(node.offset_debug());
+}
+
 }  // namespace
 
 ObjectGraphBuilder::ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
@@ -272,6 +308,17 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
 }
 
 ObjectRef ObjectGraphBuilder::buildView(const pugi::xml_node& node, const char* fallbackClass) {
+    if (viewDepth_ >= maxViewDepth) {
+        throw StoryboardError("The view " + describe(node) + " is nested deeper than " +
+                              std::to_string(maxViewDepth) + " views");
+    }
+    ++viewDepth_;
+    ObjectRef object = buildViewTree(node, fallbackClass);
+    --viewDepth_;
+    return object;
+}
+
+ObjectRef ObjectGraphBuilder::buildViewTree(const pugi::xml_node& node, const char* fallbackClass) {
     ObjectRef object = makeObject(node, fallbackClass);
     if (!object) {
         return nullptr;  // the class's initialiser from a coder declined
@@ -512,6 +559,7 @@ void ObjectGraphBuilder::connect() {
 
 std::shared_ptr<ViewController> ObjectGraphBuilder::buildScene(const pugi::xml_node& scene) {
     const std::string sceneId = scene.attribute("id").as_string();
+    const SceneInProgress inProgress(sceneId);
     auto node = scene.child("controller");
     if (!node) {
         throw StoryboardError("The scene '" + sceneId + "' has no controller");

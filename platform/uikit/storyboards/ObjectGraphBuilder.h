@@ -32,7 +32,8 @@ class ObjectGraphBuilder {
     ObjectGraphBuilder(std::shared_ptr<Storyboard> storyboard,
                        std::shared_ptr<const InterfaceDocument> document);
 
-    // Makes the scene's controller and everything under it.
+    // Makes the scene's controller and everything under it. A scene that contains itself
+    // through relationships, or scenes nested absurdly deep, are refused.
     std::shared_ptr<ViewController> buildScene(const pugi::xml_node& scene);
     // Makes the nib's top-level objects; "owner" in connections means the given owner.
     std::vector<foundation::ObjectRef> buildNib(const pugi::xml_node& nib,
@@ -46,8 +47,10 @@ class ObjectGraphBuilder {
 
   private:
     foundation::ObjectRef makeObject(const pugi::xml_node& node, const char* fallbackClass);
+    // The view and its subviews; refused past a depth no screen needs.
     foundation::ObjectRef buildView(const pugi::xml_node& node,
                                     const char* fallbackClass = "UIView");
+    foundation::ObjectRef buildViewTree(const pugi::xml_node& node, const char* fallbackClass);
     void registerPrototypes(const pugi::xml_node& node, const foundation::ObjectRef& owner);
     std::shared_ptr<ViewController> buildController(const pugi::xml_node& node,
                                                     const std::string& sceneId);
@@ -63,6 +66,7 @@ class ObjectGraphBuilder {
     std::shared_ptr<Storyboard> storyboard_;
     std::shared_ptr<const InterfaceDocument> document_;
     std::shared_ptr<ViewController> sceneController_;
+    int viewDepth_ = 0;  // views being built, the one being built included
     std::map<std::string, foundation::ObjectRef> objects_;
     // Every view of the graph, in the order made, to be woken once the graph is connected.
     std::vector<std::shared_ptr<View>> views_;

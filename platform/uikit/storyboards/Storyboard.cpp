@@ -23,6 +23,13 @@ std::shared_ptr<Storyboard> Storyboard::fromFile(const std::filesystem::path& fi
     return storyboard;
 }
 
+std::shared_ptr<Storyboard> Storyboard::fromData(std::string_view bytes, const std::string& name) {
+    auto storyboard = std::make_shared<Storyboard>();
+    storyboard->name_ = name;
+    storyboard->document_ = InterfaceDocument::parse(bytes, "storyboard " + name);
+    return storyboard;
+}
+
 std::shared_ptr<ViewController> Storyboard::instantiateInitialViewController() {
     const std::string initial =
         document_->xml().child("storyboard").attribute("initialScene").as_string();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/objects/Object.h"
@@ -21,6 +22,8 @@ class Storyboard : public foundation::Object {
     static std::shared_ptr<Storyboard> named(const std::string& name);
     static std::shared_ptr<Storyboard> fromFile(const std::filesystem::path& file,
                                                 const std::string& name);
+    // A storyboard of bytes in the file format, parsed on their own (nothing is kept).
+    static std::shared_ptr<Storyboard> fromData(std::string_view bytes, const std::string& name);
 
     const std::string& name() const { return name_; }
     std::shared_ptr<ViewController> instantiateInitialViewController();

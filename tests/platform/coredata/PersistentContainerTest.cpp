@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "coredata/CocoaError.h"
@@ -288,6 +289,64 @@ TEST_F(PersistentContainerTest, AStoreThatCannotBeOpenedFailsTheLoadUntilTheCaus
         EXPECT_FALSE(retried.error) << retried.error->description();
         EXPECT_EQ(container->persistentStoreCoordinator()->persistentStores().size(), 1u);
         EXPECT_TRUE(std::filesystem::is_regular_file(storePath()));
+        std::filesystem::remove_all(storePath());
+    }
+}
+
+// Damage inside a store file that SQLite still opens: every case fails the load as a
+// corrupt file, with the file left as it was, instead of ending the process.
+TEST_F(PersistentContainerTest, ADamagedStoreFailsTheLoadAsCorrupt) {
+    // A store whose metadata table lacks its constraints, so that the damage can be written.
+    const auto withMetadata = [&](const char* rows) {
+        std::filesystem::create_directories(data());
+        Connection file(storePath());
+        ASSERT_EQ(file.execute("CREATE TABLE Z_STOREMETADATA (Z_KEY PRIMARY KEY, Z_VALUE)"),
+                  SQLITE_OK);
+        ASSERT_EQ(file.execute(rows), SQLITE_OK);
+    };
+    const auto withGarbagePage = [&] {
+        std::filesystem::create_directories(data());
+        {
+            Connection file(storePath());
+            ASSERT_EQ(file.execute("PRAGMA page_size = 512"), SQLITE_OK);
+            ASSERT_EQ(file.execute("CREATE TABLE Z_STOREMETADATA ("
+                                   "Z_KEY TEXT PRIMARY KEY NOT NULL, Z_VALUE TEXT NOT NULL)"),
+                      SQLITE_OK);
+            ASSERT_EQ(file.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                   "FROM n WHERE i < 200) INSERT INTO Z_STOREMETADATA "
+                                   "SELECT 'key' || i, printf('%.100c', 'v') FROM n"),
+                      SQLITE_OK);
+        }
+        // Page 3 onwards hold the table's rows; one of them becomes noise.
+        std::fstream file(storePath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(512 * 4);
+        for (int i = 0; i < 512; ++i) {
+            file.put(static_cast<char>(0xA5 ^ (i * 7)));
+        }
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a null value", [&] { withMetadata("INSERT INTO Z_STOREMETADATA VALUES ('k', NULL)"); }},
+        {"a null key", [&] { withMetadata("INSERT INTO Z_STOREMETADATA VALUES (NULL, 'v')"); }},
+        {"a value that is no text",
+         [&] { withMetadata("INSERT INTO Z_STOREMETADATA VALUES ('k', x'00ff00')"); }},
+        {"a key that is a number",
+         [&] { withMetadata("INSERT INTO Z_STOREMETADATA VALUES (42, 'v')"); }},
+        {"a page of garbage", withGarbagePage},
+    };
+    for (const auto& [cause, make] : cases) {
+        SCOPED_TRACE(cause);
+        make();
+        auto before = foundation::Data::contentsOfFile(storePath()).value().bytes();
+        auto container = PersistentContainer::create("FenwoIos");
+
+        auto result = load(*container);
+        EXPECT_EQ(result.calls, 1);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->code(), CocoaError::fileReadCorruptFileError);
+        EXPECT_EQ(result.error->userInfo().at(CocoaError::sqliteErrorKey),
+                  std::to_string(SQLITE_CORRUPT));
+        EXPECT_TRUE(container->persistentStoreCoordinator()->persistentStores().empty());
+        EXPECT_EQ(foundation::Data::contentsOfFile(storePath()).value().bytes(), before);
         std::filesystem::remove_all(storePath());
     }
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
@@ -301,6 +302,117 @@ TEST_F(StoryboardTest, MissingNamesAreClearErrors) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(StoryboardTest, StoryboardsAndNibsLoadFromBytes) {
+    auto controller =
+        uikit::Storyboard::fromData(probeStoryboard, "Bytes")->instantiateViewController("Probe");
+    auto probe = std::dynamic_pointer_cast<ProbeController>(controller);
+    ASSERT_NE(probe, nullptr);
+    probe->view();
+    EXPECT_TRUE(probe->headerConnectedAtLoad);
+
+    auto views = uikit::Nib::fromData(R"(<nib><view id="a"><view id="b"/></view></nib>)", "Bytes")
+                     ->instantiate();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<uikit::View>(views[0])->subviews().size(), 1u);
+
+    for (const auto& load : std::vector<std::function<void()>>{
+             [] { uikit::Storyboard::fromData("<storyboard><scene", "Cut"); },
+             [] { uikit::Nib::fromData(std::string("<nib>\0</nib>", 12), "Cut"); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const uikit::StoryboardError& error) {
+            EXPECT_NE(std::string(error.what()).find("Cut cannot be read"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+// Storyboards and nibs whose shape would run the loader out of stack: each is refused with
+// an error that names the element, and the process goes on.
+TEST_F(StoryboardTest, CyclesAndAbsurdDepthAreRefusedByName) {
+    const auto nestedViews = [](int depth, const char* outer, const char* outerEnd) {
+        std::string xml = outer;
+        for (int i = 0; i < depth; ++i) {
+            xml += "<view id=\"v" + std::to_string(i) + "\">";
+        }
+        for (int i = 0; i < depth; ++i) {
+            xml += "</view>";
+        }
+        return xml + outerEnd;
+    };
+    std::string sceneChain = "<storyboard initialScene=\"s0\">";
+    for (int i = 0; i < 5000; ++i) {
+        sceneChain += "<scene id=\"s" + std::to_string(i) +
+                      "\"><controller class=\"UINavigationController\"><relationship "
+                      "kind=\"rootViewController\" destination=\"s" +
+                      std::to_string(i + 1) + "\"/></controller></scene>";
+    }
+    sceneChain += "</storyboard>";
+    const std::string nib = nestedViews(50'000, "<nib>", "</nib>");
+    auto nibFolder = directory.path() / "nibs";
+    std::filesystem::create_directories(nibFolder);
+    std::ofstream(nibFolder / "Deep.nib") << nib;
+    foundation::Bundle::setMainResourcePath(directory.path());
+
+    struct Case {
+        const char* shape;
+        std::function<void()> load;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a scene that contains itself",
+         [&] {
+             load(R"(<storyboard initialScene="loop"><scene id="loop">
+                   <controller class="UINavigationController">
+                   <relationship kind="rootViewController" destination="loop"/>
+                   </controller></scene></storyboard>)")
+                 ->instantiateInitialViewController();
+         },
+         "The scene 'loop' contains itself"},
+        {"two scenes that contain each other",
+         [&] {
+             load(R"(<storyboard initialScene="a">
+                   <scene id="a"><controller class="UITabBarController">
+                   <relationship kind="viewControllers" destination="b"/></controller></scene>
+                   <scene id="b"><controller class="UINavigationController">
+                   <relationship kind="rootViewController" destination="a"/></controller></scene>
+                   </storyboard>)")
+                 ->instantiateInitialViewController();
+         },
+         "The scene 'a' contains itself"},
+        {"scenes nested thousands deep",
+         [&] { load(sceneChain)->instantiateInitialViewController(); },
+         "The scene 's64' is nested deeper than 64 scenes"},
+        {"views nested 50,000 deep in a scene",
+         [&] {
+             load(nestedViews(50'000,
+                              R"(<storyboard initialScene="s"><scene id="s">
+                                 <controller class="UIViewController">)",
+                              "</controller></scene></storyboard>"))
+                 ->instantiateInitialViewController();
+         },
+         "The view 'v256' is nested deeper than 256 views"},
+        {"views nested 50,000 deep in a nib", [] { uikit::Nib::named("Deep")->instantiate(); },
+         "The view 'v256' is nested deeper than 256 views"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        try {
+            c.load();
+            ADD_FAILURE() << "no error";
+        } catch (const uikit::StoryboardError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    // A depth within the limit still loads.
+    auto fine = load(nestedViews(200, R"(<storyboard initialScene="s"><scene id="s">
+                                          <controller class="UIViewController">)",
+                                 "</controller></scene></storyboard>"))
+                    ->instantiateInitialViewController();
+    EXPECT_NE(fine->view(), nullptr);
 }
 
 TEST_F(StoryboardTest, NumbersThatNameNoCaseOrBitsAreErrorsNamingTheKeyAndElement) {
