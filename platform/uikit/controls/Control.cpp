@@ -105,7 +105,7 @@ bool Control::isInsideTouchArea(const Touch& touch) const {
     return bounds().insetBy(-touchSlop, -touchSlop).contains(touch.locationInView(this));
 }
 
-void Control::touchesBegan(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesBegan(const Touches& touches, const Event* event) {
     if (touches.empty() || tracking_ || !isEnabled()) {
         return;
     }
@@ -121,7 +121,7 @@ void Control::touchesBegan(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(touchDown);
 }
 
-void Control::touchesMoved(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesMoved(const Touches& touches, const Event* event) {
     if (touches.empty() || !tracking_) {
         return;
     }
@@ -145,7 +145,7 @@ void Control::touchesMoved(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(events);
 }
 
-void Control::touchesEnded(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesEnded(const Touches& touches, const Event* event) {
     if (touches.empty() || !tracking_) {
         return;
     }
@@ -160,7 +160,7 @@ void Control::touchesEnded(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(inside ? touchUpInside : touchUpOutside);
 }
 
-void Control::touchesCancelled(const std::vector<TouchRef>&, const Event* event) {
+void Control::touchesCancelled(const Touches&, const Event* event) {
     if (!tracking_) {
         return;
     }
