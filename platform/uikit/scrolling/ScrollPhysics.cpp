@@ -7,8 +7,8 @@ namespace uikit {
 
 namespace {
 
-// Steps short enough that the switch between gliding and the spring, when the offset
-// crosses an end, happens close to where it really does.
+// Steps short enough that content the spring swings back into the range starts gliding
+// close to where it really does.
 constexpr double substep = 1.0 / 240;
 
 }  // namespace
@@ -28,28 +28,41 @@ void ScrollPhysics::advance(double seconds) {
         if (!moving_) {
             return;
         }
-        const double step = std::min(left, substep);
-        if (position_ < minimum_) {
+        double step = std::min(left, substep);
+        if (position_ < minimum_ || (position_ == minimum_ && velocity_ < 0)) {
             spring(step, minimum_);
-        } else if (position_ > maximum_) {
+        } else if (position_ > maximum_ || (position_ == maximum_ && velocity_ > 0)) {
             spring(step, maximum_);
         } else {
-            glide(step);
+            step = glide(step);
         }
         left -= step;
     } while (left > 0);
 }
 
-void ScrollPhysics::glide(double seconds) {
+double ScrollPhysics::glide(double seconds) {
     // v(t) = v0 k^(1000 t); the distance is its integral.
     const double perSecond = 1000 * std::log(decelerationRate);
+    // Reaching an end within the step, the glide stops there and the spring takes over, so
+    // the motion is the same whatever the frame rate.
+    const CGFloat end = velocity_ > 0 ? maximum_ : minimum_;
+    const double reach = 1 + (end - position_) * perSecond / velocity_;
+    if (velocity_ != 0 && reach > 0) {
+        const double toEnd = std::log(reach) / perSecond;
+        if (toEnd < seconds) {
+            position_ = end;
+            velocity_ *= reach;
+            return toEnd > 0 ? toEnd : 0;
+        }
+    }
     const double kept = std::exp(perSecond * seconds);
     position_ += velocity_ * (kept - 1) / perSecond;
     velocity_ *= kept;
-    if (position_ >= minimum_ && position_ <= maximum_ && std::abs(velocity_) < restingSpeed) {
+    if (std::abs(velocity_) < restingSpeed) {
         velocity_ = 0;
         moving_ = false;
     }
+    return seconds;
 }
 
 void ScrollPhysics::spring(double seconds, CGFloat end) {

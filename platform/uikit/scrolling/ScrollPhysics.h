@@ -31,7 +31,8 @@ class ScrollPhysics {
     void advance(double seconds);
 
   private:
-    void glide(double seconds);
+    // Glides for up to the seconds given; answers the time used.
+    double glide(double seconds);
     void spring(double seconds, CGFloat end);
 
     CGFloat position_ = 0;

@@ -1,6 +1,7 @@
 #include "uikit/scrolling/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "uikit/views/Event.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Seconds the finger may rest before letting go and still flick.
 constexpr double restingPause = 0.1;
+// How far a finger may drift and still tap.
+constexpr coregraphics::CGFloat tapSlop = 10;
 
 }  // namespace
 
@@ -76,13 +79,13 @@ void ScrollView::touchesBegan(const Touches& touches, const Event* event) {
     if (touches.empty() || drag_) {
         return;
     }
+    // A touch that catches moving content only stops it: it is no tap. The content carries
+    // on from where it shows.
+    const bool caught = isDecelerating();
     horizontal_.stop();
     vertical_.stop();
-    // A content caught while bouncing carries on from where it shows.
-    drag_ = Drag{touches.front()->locationInView(nullptr),
-                 event ? event->timestamp() : 0,
-                 {},
-                 contentOffset()};
+    const Point location = touches.front()->locationInView(nullptr);
+    drag_ = Drag{location, event ? event->timestamp() : 0, {}, contentOffset(), location, caught};
 }
 
 void ScrollView::touchesMoved(const Touches& touches, const Event* event) {
@@ -99,12 +102,19 @@ void ScrollView::touchesMoved(const Touches& touches, const Event* event) {
     }
     drag_->lastLocation = location;
     drag_->lastTime = time;
+    drag_->travelled = drag_->travelled || std::abs(location.x - drag_->start.x) > tapSlop ||
+                       std::abs(location.y - drag_->start.y) > tapSlop;
     drag_->offset = {drag_->offset.x + delta.x, drag_->offset.y + delta.y};
     setContentOffset(rubberBanded(drag_->offset));
 }
 
-void ScrollView::touchesEnded(const Touches&, const Event* event) {
+void ScrollView::touchesEnded(const Touches& touches, const Event* event) {
     if (!drag_) {
+        return;
+    }
+    if (!drag_->travelled && !touches.empty()) {
+        drag_.reset();
+        didTap(touches.front()->locationInView(this));
         return;
     }
     // A finger that rested before letting go flicks nothing.
@@ -123,8 +133,11 @@ void ScrollView::touchesCancelled(const Touches& touches, const Event* event) {
         return;
     }
     drag_->velocity = {};
+    drag_->travelled = true;  // a cancelled touch taps nothing
     touchesEnded(touches, event);
 }
+
+void ScrollView::didTap(Point) {}
 
 foundation::ClassInfo ScrollView::describeClass() {
     return foundation::ClassBuilder<ScrollView>("UIScrollView", "UIView")

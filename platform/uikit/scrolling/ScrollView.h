@@ -15,7 +15,7 @@ namespace uikit {
 // it follows at half the distance, as a rubber band). Let go, the content glides with the
 // finger's last speed and bounces back from the ends (see ScrollPhysics), as the window
 // advances it by the time that passed; a new touch stops it. The wheel moves it within
-// its range.
+// its range. A touch that hardly moved is a tap, which didTap hears.
 class ScrollView : public View {
   public:
     using Size = coregraphics::Size;
@@ -45,12 +45,18 @@ class ScrollView : public View {
 
     static foundation::ClassInfo describeClass();
 
+  protected:
+    // A tap at a point in content coordinates (a table selects the row there).
+    virtual void didTap(Point location);
+
   private:
     struct Drag {
         Point lastLocation;  // in window coordinates: the content moves under the finger
         double lastTime = 0;
-        Point velocity;  // points per second, in offset terms
-        Point offset;    // where the finger has put the content, before the rubber band
+        Point velocity;          // points per second, in offset terms
+        Point offset;            // where the finger has put the content, before the rubber band
+        Point start;             // in window coordinates
+        bool travelled = false;  // moved further than a tap may
     };
 
     bool scrollsHorizontally() const;

@@ -85,6 +85,8 @@ class TableView : public ScrollView {
 
   protected:
     bool initWithCoder(const foundation::Coder& coder) override;
+    // A tap on a cell on show taps its row.
+    void didTap(Point location) override;
 
   private:
     struct Row {
