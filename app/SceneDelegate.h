@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/objects/ClassInfo.h"
-#include "uikit/application/Window.h"
 #include "uikit/application/WindowSceneDelegate.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/Responder.h"
 
 // The window scene's delegate. The platform builds the window from the storyboard and hands

@@ -6,12 +6,12 @@
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "uikit/application/Application.h"
-#include "uikit/application/Window.h"
 #include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controls/Button.h"
 #include "uikit/controls/Control.h"
 #include "uikit/controls/DatePicker.h"
@@ -22,6 +22,7 @@
 #include "uikit/scrolling/ScrollView.h"
 #include "uikit/scrolling/TableView.h"
 #include "uikit/scrolling/TableViewCell.h"
+#include "uikit/storyboards/Storyboard.h"
 #include "uikit/text/Label.h"
 #include "uikit/views/ActivityIndicatorView.h"
 #include "uikit/views/ImageView.h"
@@ -129,9 +130,16 @@ void registerView() {
     flagProperty(builder, "userInteractionEnabled", &View::setUserInteractionEnabled,
                  &View::isUserInteractionEnabled);
     flagProperty(builder, "clipsToBounds", &View::setClipsToBounds, &View::clipsToBounds);
-    flagProperty(builder, "translatesAutoresizingMaskIntoConstraints",
-                 &View::setTranslatesAutoresizingMaskIntoConstraints,
-                 &View::translatesAutoresizingMaskIntoConstraints);
+    // Inherited from LayoutItem: a View member pointer to it would need a conversion that the
+    // sanitizers reject as a call on the wrong type.
+    builder.property(
+        "translatesAutoresizingMaskIntoConstraints",
+        [](View& view, const Value& v) {
+            if (auto b = flagValue(v)) {
+                view.setTranslatesAutoresizingMaskIntoConstraints(*b);
+            }
+        },
+        [](const View& view) { return Value(view.translatesAutoresizingMaskIntoConstraints()); });
     foundation::ClassRegistry::shared().registerClass(builder.build());
 }
 
@@ -214,6 +222,9 @@ void registerClasses() {
                     return Value(static_cast<double>(controller.selectedIndex()));
                 })
             .build());
+    Application::setStoryboardLoader([](const std::string& name) {
+        return Storyboard::named(name)->instantiateInitialViewController();
+    });
 }
 
 }  // namespace uikit

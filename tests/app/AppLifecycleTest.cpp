@@ -19,9 +19,9 @@
 #include "foundation/storage/FileLocations.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/application/Application.h"
-#include "uikit/application/Window.h"
 #include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/storyboards/Storyboard.h"
 
 namespace {

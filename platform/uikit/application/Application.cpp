@@ -14,14 +14,18 @@
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
 #include "uikit/application/SceneManifest.h"
-#include "uikit/application/Window.h"
-#include "uikit/storyboards/Storyboard.h"
+#include "uikit/controllers/Window.h"
 
 namespace uikit {
 
 namespace {
 
 std::shared_ptr<Application> sharedApplication;
+
+Application::StoryboardLoader& storyboardLoader() {
+    static Application::StoryboardLoader loader;
+    return loader;
+}
 
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
@@ -97,9 +101,15 @@ std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) 
 
     std::shared_ptr<Window> window;
     if (!configuration->storyboardName().empty()) {
-        auto storyboard = Storyboard::named(configuration->storyboardName());
+        const Application::StoryboardLoader& load = storyboardLoader();
+        if (!load) {
+            throw std::logic_error("No storyboard loader to load the storyboard " +
+                                   configuration->storyboardName() +
+                                   ": uikit::registerClasses() sets it.");
+        }
+        std::shared_ptr<ViewController> root = load(configuration->storyboardName());
         window = Window::create();
-        window->setRootViewController(storyboard->instantiateInitialViewController());
+        window->setRootViewController(std::move(root));
         if (sceneDelegate != nullptr) {
             sceneDelegate->setWindow(window);
         }
@@ -112,6 +122,10 @@ std::shared_ptr<WindowScene> Application::connectScene(const std::string& role) 
     }
     scene->activate();
     return scene;
+}
+
+void Application::setStoryboardLoader(StoryboardLoader loader) {
+    storyboardLoader() = std::move(loader);
 }
 
 void Application::terminate() {

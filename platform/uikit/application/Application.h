@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "uikit/views/Responder.h"
 
 namespace uikit {
+
+class ViewController;
 
 // The running application: its delegate and its connected scenes. There is one shared
 // application per launch.
@@ -24,6 +27,14 @@ class Application : public Responder {
     // Throws std::runtime_error when a class is not registered.
     static std::shared_ptr<Application> launch(const std::string& principalClassName,
                                                const std::string& delegateClassName);
+
+    // Makes the initial view controller of the bundle's storyboard of the given name, for the
+    // window of a scene whose configuration names one. Storyboards sit above the application,
+    // so registerClasses() sets it; connecting such a scene before then throws
+    // std::logic_error.
+    using StoryboardLoader =
+        std::function<std::shared_ptr<ViewController>(const std::string& name)>;
+    static void setStoryboardLoader(StoryboardLoader loader);
 
     foundation::ObjectRef delegateObject() const { return delegate_; }
     // The delegate's application interface, or null when it has none.

@@ -8,9 +8,9 @@
 
 namespace uikit {
 
-class View;
+class LayoutItem;
 
-// One attribute of one view, from which constraints are made:
+// One attribute of one item (a view), from which constraints are made:
 //
 //     label->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), 8)->setActive(true);
 //
@@ -23,7 +23,7 @@ class LayoutAnchor {
   public:
     using CGFloat = coregraphics::CGFloat;
 
-    std::shared_ptr<View> item() const { return item_.lock(); }
+    std::shared_ptr<LayoutItem> item() const { return item_.lock(); }
     LayoutAttribute attribute() const { return attribute_; }
 
     std::shared_ptr<LayoutConstraint> constraintEqualTo(const AnchorType& anchor,
@@ -40,7 +40,7 @@ class LayoutAnchor {
     }
 
   protected:
-    LayoutAnchor(std::weak_ptr<View> item, LayoutAttribute attribute)
+    LayoutAnchor(std::weak_ptr<LayoutItem> item, LayoutAttribute attribute)
         : item_(std::move(item)), attribute_(attribute) {}
 
     std::shared_ptr<LayoutConstraint> make(LayoutRelation relation, const AnchorType& anchor,
@@ -50,7 +50,7 @@ class LayoutAnchor {
     }
 
   private:
-    std::weak_ptr<View> item_;
+    std::weak_ptr<LayoutItem> item_;
     LayoutAttribute attribute_;
 };
 

@@ -7,7 +7,7 @@
 
 #include "foundation/objects/ClassBuilder.h"
 #include "uikit/constraints/LayoutEngine.h"
-#include "uikit/views/View.h"
+#include "uikit/constraints/LayoutItem.h"
 
 namespace uikit {
 
@@ -60,12 +60,10 @@ void validate(bool hasFirstItem, LayoutAttribute first, bool hasSecondItem, Layo
 
 }  // namespace
 
-std::shared_ptr<LayoutConstraint> LayoutConstraint::create(const std::shared_ptr<View>& firstItem,
-                                                           LayoutAttribute firstAttribute,
-                                                           LayoutRelation relation,
-                                                           const std::shared_ptr<View>& secondItem,
-                                                           LayoutAttribute secondAttribute,
-                                                           CGFloat multiplier, CGFloat constant) {
+std::shared_ptr<LayoutConstraint> LayoutConstraint::create(
+    const std::shared_ptr<LayoutItem>& firstItem, LayoutAttribute firstAttribute,
+    LayoutRelation relation, const std::shared_ptr<LayoutItem>& secondItem,
+    LayoutAttribute secondAttribute, CGFloat multiplier, CGFloat constant) {
     validate(firstItem != nullptr, firstAttribute, secondItem != nullptr, secondAttribute,
              multiplier, constant);
     std::shared_ptr<LayoutConstraint> constraint(new LayoutConstraint());
@@ -96,7 +94,7 @@ void LayoutConstraint::setPriority(float priority) {
         return;
     }
     const bool wasRequired = priority_ >= LayoutPriority::required;
-    if (active_ && wasRequired != (priority >= LayoutPriority::required)) {
+    if (state_.active && wasRequired != (priority >= LayoutPriority::required)) {
         std::ostringstream message;
         message << "Mutating a priority from required to not on an installed constraint (or "
                    "vice-versa) is not supported.  You passed priority "
@@ -127,10 +125,8 @@ void LayoutConstraint::deactivate(std::vector<std::shared_ptr<LayoutConstraint>>
     }
 }
 
-std::string LayoutConstraint::itemDescription(const View& view) {
-    std::ostringstream text;
-    text << view.className() << ':' << static_cast<const void*>(&view);
-    return text.str();
+std::string LayoutConstraint::itemDescription(const LayoutItem& item) {
+    return item.layoutDescription();
 }
 
 std::string LayoutConstraint::description() const {
@@ -139,7 +135,7 @@ std::string LayoutConstraint::description() const {
     if (!identifier_.empty()) {
         text << '\'' << identifier_ << "' ";
     }
-    auto item = [&text](const std::shared_ptr<View>& view, LayoutAttribute attribute) {
+    auto item = [&text](const std::shared_ptr<LayoutItem>& view, LayoutAttribute attribute) {
         text << (view ? itemDescription(*view) : "(null)") << '.' << layoutAttributeName(attribute);
     };
     item(firstItem(), firstAttribute_);
@@ -158,7 +154,7 @@ std::string LayoutConstraint::description() const {
     if (priority_ < LayoutPriority::required) {
         text << " @" << priority_;
     }
-    text << (active_ ? "   (active)>" : "   (inactive)>");
+    text << (state_.active ? "   (active)>" : "   (inactive)>");
     return text.str();
 }
 

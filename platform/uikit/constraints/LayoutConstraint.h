@@ -10,16 +10,15 @@
 #include "foundation/objects/ClassInfo.h"
 #include "foundation/objects/Object.h"
 #include "uikit/constraints/LayoutAttribute.h"
+#include "uikit/constraints/LayoutConstraintState.h"
 #include "uikit/constraints/LayoutPriority.h"
-#include "uikit/constraints/solver/Constraint.h"
 
 namespace uikit {
 
-class LayoutEngine;
-class View;
+class LayoutItem;
 
-// A relation between attributes of two views' alignment rects, or between one attribute and a
-// constant:
+// A relation between attributes of two items' (views') alignment rects, or between one attribute
+// and a constant:
 //
 //     firstItem.firstAttribute  relation  multiplier * secondItem.secondAttribute + constant
 //
@@ -35,17 +34,17 @@ class LayoutConstraint : public foundation::Object {
     // (an edge or centre) related to a constant, to nothing or with multiplier 0; a location
     // related to a dimension or to the other axis; leading or trailing related to left or
     // right; a multiplier or constant that is not finite.
-    static std::shared_ptr<LayoutConstraint> create(const std::shared_ptr<View>& firstItem,
+    static std::shared_ptr<LayoutConstraint> create(const std::shared_ptr<LayoutItem>& firstItem,
                                                     LayoutAttribute firstAttribute,
                                                     LayoutRelation relation,
-                                                    const std::shared_ptr<View>& secondItem,
+                                                    const std::shared_ptr<LayoutItem>& secondItem,
                                                     LayoutAttribute secondAttribute,
                                                     CGFloat multiplier = 1, CGFloat constant = 0);
 
-    std::shared_ptr<View> firstItem() const { return firstItem_.lock(); }
+    std::shared_ptr<LayoutItem> firstItem() const { return firstItem_.lock(); }
     LayoutAttribute firstAttribute() const { return firstAttribute_; }
     LayoutRelation relation() const { return relation_; }
-    std::shared_ptr<View> secondItem() const { return secondItem_.lock(); }
+    std::shared_ptr<LayoutItem> secondItem() const { return secondItem_.lock(); }
     LayoutAttribute secondAttribute() const { return secondAttribute_; }
     CGFloat multiplier() const { return multiplier_; }
 
@@ -63,7 +62,7 @@ class LayoutConstraint : public foundation::Object {
     const std::string& identifier() const { return identifier_; }
     void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
 
-    bool isActive() const { return active_; }
+    bool isActive() const { return state_.active; }
     // Activating throws std::invalid_argument when the items have no common ancestor, or
     // when an item no longer exists.
     void setActive(bool active);
@@ -74,30 +73,19 @@ class LayoutConstraint : public foundation::Object {
     // As console messages show it:
     // "<NSLayoutConstraint:0x... UIView:0x....leading == UIView:0x....leading + 8   (active)>".
     std::string description() const;
-    // How console messages name a view: "UIView:0x...".
-    static std::string itemDescription(const View& view);
+    // How console messages name an item: "UIView:0x...".
+    static std::string itemDescription(const LayoutItem& item);
 
     static foundation::ClassInfo describeClass();
 
+    // The constraint's handle, which only the layout engine reads and writes.
+    LayoutConstraintState& layoutState() { return state_; }
+
   private:
-    friend class LayoutEngine;
-
-    // What the layout engine keeps while the constraint is in its solver.
-    struct Entry {
-        LayoutEngine* engine;
-        std::size_t index;
-        layout::Constraint constraint;
-        // The solver's constant is the constraint's plus this (the items' offsets from the
-        // ancestor whose coordinates the constraint is solved in).
-        double constantOffset;
-        // The views whose variables it uses, each held in the engine while it is there.
-        std::vector<View*> views;
-    };
-
     LayoutConstraint() = default;
 
-    std::weak_ptr<View> firstItem_;
-    std::weak_ptr<View> secondItem_;
+    std::weak_ptr<LayoutItem> firstItem_;
+    std::weak_ptr<LayoutItem> secondItem_;
     LayoutAttribute firstAttribute_ = LayoutAttribute::notAnAttribute;
     LayoutAttribute secondAttribute_ = LayoutAttribute::notAnAttribute;
     LayoutRelation relation_ = LayoutRelation::equal;
@@ -106,12 +94,7 @@ class LayoutConstraint : public foundation::Object {
     float priority_ = LayoutPriority::required;
     std::string identifier_;
 
-    bool active_ = false;
-    // The nearest common ancestor of the items, which owns the constraint while it is active.
-    std::weak_ptr<View> installedOn_;
-    // The engine whose queue holds the constraint, waiting for the next layout pass.
-    LayoutEngine* queuedIn_ = nullptr;
-    std::optional<Entry> entry_;
+    LayoutConstraintState state_;
 };
 
 }  // namespace uikit

@@ -15,7 +15,7 @@ class LayoutDimension : public LayoutAnchor<LayoutDimension> {
         CGFloat constant = 0;
     };
 
-    LayoutDimension(std::weak_ptr<View> item, LayoutAttribute attribute)
+    LayoutDimension(std::weak_ptr<LayoutItem> item, LayoutAttribute attribute)
         : LayoutAnchor(std::move(item), attribute) {}
 
     using LayoutAnchor::constraintEqualTo;

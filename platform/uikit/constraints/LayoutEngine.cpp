@@ -7,7 +7,7 @@
 #include "foundation/objects/Console.h"
 #include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/constraints/LayoutItem.h"
-#include "uikit/views/View.h"
+#include "uikit/constraints/LayoutItemState.h"
 
 namespace uikit {
 
@@ -29,125 +29,134 @@ Relation solverRelation(LayoutRelation relation) {
     return Relation::equal;
 }
 
-LayoutItem& itemOf(std::unique_ptr<LayoutItem>& item) {
-    if (!item) {
-        item = std::make_unique<LayoutItem>();
+bool isWithin(const LayoutItem& item, const LayoutItem& ancestor) {
+    if (&item == &ancestor) {
+        return true;
     }
-    return *item;
-}
-
-View* nearestCommonAncestor(View& first, View& second) {
-    for (View* ancestor = &first; ancestor != nullptr; ancestor = ancestor->superview().get()) {
-        if (second.isDescendantOfView(*ancestor)) {
-            return ancestor;
-        }
-    }
-    return nullptr;
-}
-
-bool involves(const LayoutConstraint& constraint, const View& subtree) {
-    for (const auto& item : {constraint.firstItem(), constraint.secondItem()}) {
-        if (item && item->isDescendantOfView(subtree)) {
+    for (auto superitem = item.layoutSuperitem(); superitem;
+         superitem = superitem->layoutSuperitem()) {
+        if (superitem.get() == &ancestor) {
             return true;
         }
     }
     return false;
 }
 
-// Calls `visit` for the view and every view below it.
-template <class Visit>
-void walk(View& view, const Visit& visit) {
-    visit(view);
-    for (const auto& subview : view.subviews()) {
-        walk(*subview, visit);
+std::shared_ptr<LayoutItem> nearestCommonAncestor(const std::shared_ptr<LayoutItem>& first,
+                                                  const LayoutItem& second) {
+    for (auto ancestor = first; ancestor; ancestor = ancestor->layoutSuperitem()) {
+        if (isWithin(second, *ancestor)) {
+            return ancestor;
+        }
     }
+    return nullptr;
+}
+
+bool involves(const LayoutConstraint& constraint, const LayoutItem& subtree) {
+    for (const auto& item : {constraint.firstItem(), constraint.secondItem()}) {
+        if (item && isWithin(*item, subtree)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls `visit` for the item and every item below it.
+template <class Visit>
+void walk(LayoutItem& item, const Visit& visit) {
+    visit(item);
+    item.forEachLayoutSubitem([&visit](LayoutItem& subitem) { walk(subitem, visit); });
 }
 
 }  // namespace
 
-LayoutEngine::LayoutEngine(View& root) : root_(root) {}
+LayoutEngine::LayoutEngine(const LayoutItemState& root) : root_(root) {}
 
 LayoutEngine::~LayoutEngine() {
-    // The solver goes with the engine, so the views only forget their own constraints: no
+    // The solver goes with the engine, so the items only forget their own constraints: no
     // solver work while a window is torn down (perhaps as the process ends).
-    for (View* view : views_) {
-        LayoutItem& item = *view->layoutItem_;
-        item.frame = {};
-        item.hugging = {};
-        item.compression = {};
-        item.engine = nullptr;
-        item.references = 0;
-        item.changed = false;
+    for (const Handle& handle : items_) {
+        handle->frame = {};
+        handle->hugging = {};
+        handle->compression = {};
+        handle->engine = nullptr;
+        handle->references = 0;
+        handle->changed = false;
     }
-    for (LayoutConstraint* constraint : constraints_) {
-        constraint->entry_.reset();
+    for (const auto& constraint : constraints_) {
+        constraint->layoutState().entry.reset();
     }
     for (const auto& queued : queue_) {
-        if (auto constraint = queued.lock(); constraint && constraint->queuedIn_ == this) {
-            constraint->queuedIn_ = nullptr;
+        if (auto constraint = queued.lock();
+            constraint && constraint->layoutState().queuedIn == this) {
+            constraint->layoutState().queuedIn = nullptr;
         }
     }
 }
 
-View& LayoutEngine::rootOf(View& view) {
-    View* root = &view;
-    while (auto superview = root->superview()) {
-        root = superview.get();
+LayoutItem& LayoutEngine::rootOf(LayoutItem& item) {
+    LayoutItem* root = &item;
+    while (auto superitem = root->layoutSuperitem()) {
+        root = superitem.get();
     }
     return *root;
 }
 
-LayoutEngine& LayoutEngine::engineOf(View& root) {
-    if (!root.layoutEngine_) {
-        root.layoutEngine_ = std::make_unique<LayoutEngine>(root);
+LayoutEngine& LayoutEngine::engineOf(LayoutItem& root) {
+    LayoutItemState& state = *root.layoutState();
+    if (!state.treeLayout) {
+        state.treeLayout = std::make_unique<LayoutEngine>(state);
     }
-    return *root.layoutEngine_;
+    return *state.treeLayout;
 }
 
 void LayoutEngine::activate(LayoutConstraint& constraint) {
-    if (constraint.active_) {
+    LayoutConstraintState& state = constraint.layoutState();
+    if (state.active) {
         return;
     }
     auto first = constraint.firstItem();
     auto second = constraint.secondItem();
-    const bool pairs = constraint.secondAttribute_ != LayoutAttribute::notAnAttribute;
+    const bool pairs = constraint.secondAttribute() != LayoutAttribute::notAnAttribute;
     if (!first || (pairs && !second)) {
         throw std::invalid_argument("Unable to activate constraint " + constraint.description() +
                                     ": one of its items no longer exists.");
     }
-    View* ancestor = pairs ? nearestCommonAncestor(*first, *second) : first.get();
-    if (ancestor == nullptr) {
+    auto ancestor = pairs ? nearestCommonAncestor(first, *second) : first;
+    if (!ancestor) {
         throw std::invalid_argument(
             "Unable to activate constraint " + constraint.description() +
             " because its items have no common ancestor. Does the constraint reference items "
             "in different view hierarchies? That's illegal.");
     }
-    constraint.active_ = true;
-    constraint.installedOn_ = ancestor->weakView();
-    ancestor->constraints_.push_back(constraint.sharedAs<LayoutConstraint>());
+    state.active = true;
+    state.installedOn = ancestor;
+    ancestor->layoutState()->constraints.push_back(constraint.sharedAs<LayoutConstraint>());
     engineOf(rootOf(*ancestor)).enqueue(constraint);
 }
 
 void LayoutEngine::deactivate(LayoutConstraint& constraint) {
-    if (!constraint.active_) {
+    LayoutConstraintState& state = constraint.layoutState();
+    if (!state.active) {
         return;
     }
     // The ancestor may hold the only strong reference.
     auto keep = constraint.sharedAs<LayoutConstraint>();
-    if (constraint.entry_) {
-        constraint.entry_->engine->remove(constraint);
+    if (state.entry) {
+        state.entry->engine->remove(constraint);
     }
-    if (auto ancestor = constraint.installedOn_.lock()) {
-        std::erase(ancestor->constraints_, keep);
+    if (auto ancestor = state.installedOn.lock()) {
+        std::erase(ancestor->layoutState()->constraints, keep);
     }
-    constraint.active_ = false;
-    constraint.installedOn_.reset();
+    state.active = false;
+    state.installedOn.reset();
 }
 
 void LayoutEngine::constantChanged(LayoutConstraint& constraint) {
-    if (constraint.entry_) {
-        constraint.entry_->engine->setConstant(constraint);
-    } else if (auto ancestor = constraint.installedOn_.lock()) {
+    LayoutConstraintState& state = constraint.layoutState();
+    if (state.entry) {
+        state.entry->engine->setConstant(constraint);
+    } else if (auto ancestor = state.installedOn.lock()) {
         // Waiting to enter the layout, or left out after a conflict: it tries (again) with the
         // new constant.
         engineOf(rootOf(*ancestor)).enqueue(constraint);
@@ -156,108 +165,111 @@ void LayoutEngine::constantChanged(LayoutConstraint& constraint) {
 
 void LayoutEngine::priorityChanged(LayoutConstraint& constraint) {
     // A solver constraint's strength is fixed: it goes out and comes back at the new one.
-    if (constraint.entry_) {
-        LayoutEngine& engine = *constraint.entry_->engine;
+    if (auto& entry = constraint.layoutState().entry) {
+        LayoutEngine& engine = *entry->engine;
         engine.remove(constraint);
         engine.enqueue(constraint);
     }
 }
 
-void LayoutEngine::viewChanged(View& view) {
-    if (view.layoutItem_ && view.layoutItem_->engine != nullptr) {
-        view.layoutItem_->engine->markChanged(view);
+void LayoutEngine::itemChanged(LayoutItem& item) {
+    const Handle& handle = item.layoutState();
+    if (handle->engine != nullptr) {
+        handle->engine->markChanged(handle);
     }
 }
 
-void LayoutEngine::viewWillMove(View& view) {
-    auto superview = view.superview();
-    if (!superview) {
+void LayoutEngine::itemWillMove(LayoutItem& item) {
+    auto superitem = item.layoutSuperitem();
+    if (!superitem) {
         // A root joining a tree: its layout becomes part of the tree's.
-        view.layoutEngine_.reset();
+        item.layoutState()->treeLayout.reset();
         return;
     }
-    for (View* ancestor = superview.get(); ancestor != nullptr;
-         ancestor = ancestor->superview().get()) {
-        if (ancestor->constraints_.empty()) {
+    for (auto ancestor = superitem; ancestor; ancestor = ancestor->layoutSuperitem()) {
+        const auto& installed = ancestor->layoutState()->constraints;
+        if (installed.empty()) {
             continue;
         }
-        auto installed = ancestor->constraints_;
-        for (const auto& constraint : installed) {
-            if (involves(*constraint, view)) {
+        const auto constraints = installed;
+        for (const auto& constraint : constraints) {
+            if (involves(*constraint, item)) {
                 deactivate(*constraint);
             }
         }
     }
-    if (auto& engine = rootOf(*superview).layoutEngine_) {
-        engine->removeSubtree(view);
+    if (auto& engine = rootOf(*superitem).layoutState()->treeLayout) {
+        engine->removeSubtree(item);
     }
 }
 
-void LayoutEngine::viewDidMove(View& view) {
-    View& root = rootOf(view);
-    walk(view, [&root](View& member) {
-        for (const auto& constraint : member.constraints_) {
-            if (!constraint->entry_) {
+void LayoutEngine::itemDidMove(LayoutItem& item) {
+    LayoutItem& root = rootOf(item);
+    walk(item, [&root](LayoutItem& member) {
+        for (const auto& constraint : member.layoutState()->constraints) {
+            if (!constraint->layoutState().entry) {
                 engineOf(root).enqueue(*constraint);
             }
         }
     });
 }
 
-void LayoutEngine::layoutTree(View& view) {
-    if (auto& engine = rootOf(view).layoutEngine_) {
+void LayoutEngine::layoutTree(LayoutItem& item) {
+    if (auto& engine = rootOf(item).layoutState()->treeLayout) {
         engine->solve();
     }
 }
 
 void LayoutEngine::enqueue(LayoutConstraint& constraint) {
-    if (constraint.queuedIn_ != this) {
-        constraint.queuedIn_ = this;
+    LayoutConstraintState& state = constraint.layoutState();
+    if (state.queuedIn != this) {
+        state.queuedIn = this;
         queue_.push_back(constraint.sharedAs<LayoutConstraint>());
     }
     needsSolve_ = true;
 }
 
-void LayoutEngine::markChanged(View& view) {
-    LayoutItem& item = *view.layoutItem_;
-    if (!item.changed) {
-        item.changed = true;
-        changedViews_.push_back(&view);
+void LayoutEngine::markChanged(const Handle& handle) {
+    if (!handle->changed) {
+        handle->changed = true;
+        changedItems_.push_back(handle);
     }
     needsSolve_ = true;
 }
 
-void LayoutEngine::removeSubtree(View& view) {
-    walk(view, [this](View& member) {
-        for (const auto& constraint : member.constraints_) {
-            if (constraint->entry_ && constraint->entry_->engine == this) {
+void LayoutEngine::removeSubtree(LayoutItem& item) {
+    walk(item, [this](LayoutItem& member) {
+        for (const auto& constraint : member.layoutState()->constraints) {
+            const auto& entry = constraint->layoutState().entry;
+            if (entry && entry->engine == this) {
                 remove(*constraint);
             }
         }
     });
 }
 
-Expression LayoutEngine::attributeExpression(View& item, LayoutAttribute attribute, View& ancestor,
-                                             std::vector<View*>& views) {
-    LayoutItem& unknowns = itemOf(item.layoutItem_);
-    views.push_back(&item);
+Expression LayoutEngine::attributeExpression(const std::shared_ptr<LayoutItem>& item,
+                                             LayoutAttribute attribute, const LayoutItem& ancestor,
+                                             std::vector<std::shared_ptr<LayoutItem>>& items) {
+    const LayoutItemState& unknowns = *item->layoutState();
+    items.push_back(item);
     Expression x;
     Expression y;
-    if (&item == &ancestor) {
+    if (item.get() == &ancestor) {
         // The ancestor's own alignment rect, in its own coordinates.
-        const coregraphics::EdgeInsets insets = item.alignmentRectInsets();
+        const coregraphics::EdgeInsets insets = item->alignmentRectInsets();
         x = insets.left;
         y = insets.top;
     } else {
         x = unknowns.left;
         y = unknowns.top;
-        for (View* between = item.superview().get(); between != &ancestor;
-             between = between->superview().get()) {
-            const LayoutItem& offset = itemOf(between->layoutItem_);
+        for (auto between = item->layoutSuperitem(); between.get() != &ancestor;
+             between = between->layoutSuperitem()) {
+            const LayoutItemState& offset = *between->layoutState();
             const coregraphics::EdgeInsets insets = between->alignmentRectInsets();
             x += offset.left - insets.left;
             y += offset.top - insets.top;
-            views.push_back(between);
+            items.push_back(between);
         }
     }
     switch (attribute) {
@@ -286,137 +298,146 @@ Expression LayoutEngine::attributeExpression(View& item, LayoutAttribute attribu
 }
 
 void LayoutEngine::add(LayoutConstraint& constraint) {
-    auto ancestor = constraint.installedOn_.lock();
+    LayoutConstraintState& state = constraint.layoutState();
+    auto ancestor = state.installedOn.lock();
     auto first = constraint.firstItem();
     auto second = constraint.secondItem();
     if (!ancestor || !first ||
-        (constraint.secondAttribute_ != LayoutAttribute::notAnAttribute && !second)) {
+        (constraint.secondAttribute() != LayoutAttribute::notAnAttribute && !second)) {
         return;  // an item is gone; nothing is left to lay out
     }
-    std::vector<View*> views;
-    Expression lhs = attributeExpression(*first, constraint.firstAttribute_, *ancestor, views);
-    Expression rhs = constraint.constant_;
+    std::vector<std::shared_ptr<LayoutItem>> items;
+    Expression lhs = attributeExpression(first, constraint.firstAttribute(), *ancestor, items);
+    Expression rhs = constraint.constant();
     if (second) {
-        rhs += attributeExpression(*second, constraint.secondAttribute_, *ancestor, views) *
-               constraint.multiplier_;
+        rhs += attributeExpression(second, constraint.secondAttribute(), *ancestor, items) *
+               constraint.multiplier();
     }
-    layout::Constraint solved(lhs, solverRelation(constraint.relation_), rhs,
-                              Strength(constraint.priority_));
-    for (View* view : views) {
-        retain(*view);
+    layout::Constraint solved(lhs, solverRelation(constraint.relation()), rhs,
+                              Strength(constraint.priority()));
+    std::vector<Handle> handles;
+    handles.reserve(items.size());
+    for (const auto& item : items) {
+        retain(item);
+        handles.push_back(item->layoutState());
     }
     if (auto conflict = solver_.addConstraint(solved)) {
         report(*conflict, constraint.description());
-        for (View* view : views) {
-            release(*view);
+        for (const Handle& handle : handles) {
+            release(handle);
         }
         return;
     }
-    const double offset = solved.constant() - constraint.constant_;
-    constraint.entry_.emplace(LayoutConstraint::Entry{this, constraints_.size(), std::move(solved),
-                                                      offset, std::move(views)});
-    constraints_.push_back(&constraint);
+    const double offset = solved.constant() - constraint.constant();
+    state.entry.emplace(LayoutConstraintState::Entry{this, constraints_.size(), std::move(solved),
+                                                     offset, std::move(handles)});
+    constraints_.push_back(constraint.sharedAs<LayoutConstraint>());
 }
 
 void LayoutEngine::remove(LayoutConstraint& constraint) {
-    LayoutConstraint::Entry& entry = *constraint.entry_;
+    LayoutConstraintState& state = constraint.layoutState();
+    LayoutConstraintState::Entry& entry = *state.entry;
     solver_.removeConstraint(entry.constraint);
     constraints_[entry.index] = constraints_.back();
-    constraints_[entry.index]->entry_->index = entry.index;
+    constraints_[entry.index]->layoutState().entry->index = entry.index;
     constraints_.pop_back();
-    std::vector<View*> views = std::move(entry.views);
-    constraint.entry_.reset();
-    for (View* view : views) {
-        release(*view);
+    std::vector<Handle> handles = std::move(entry.items);
+    state.entry.reset();
+    for (const Handle& handle : handles) {
+        release(handle);
     }
     needsSolve_ = true;
 }
 
 void LayoutEngine::setConstant(LayoutConstraint& constraint) {
-    LayoutConstraint::Entry& entry = *constraint.entry_;
+    LayoutConstraintState::Entry& entry = *constraint.layoutState().entry;
     if (auto conflict =
-            solver_.setConstant(entry.constraint, constraint.constant_ + entry.constantOffset)) {
+            solver_.setConstant(entry.constraint, constraint.constant() + entry.constantOffset)) {
         report(*conflict, constraint.description());
         remove(constraint);
     }
     needsSolve_ = true;
 }
 
-void LayoutEngine::retain(View& view) {
-    LayoutItem& item = *view.layoutItem_;
-    if (item.references++ > 0) {
+void LayoutEngine::retain(const std::shared_ptr<LayoutItem>& item) {
+    const Handle& handle = item->layoutState();
+    if (handle->references++ > 0) {
         return;
     }
-    item.engine = this;
-    item.index = views_.size();
-    views_.push_back(&view);
-    updateOwnConstraints(view);
+    handle->item = item;
+    handle->engine = this;
+    handle->index = items_.size();
+    items_.push_back(handle);
+    updateOwnConstraints(*item, *handle);
 }
 
-void LayoutEngine::release(View& view) {
-    LayoutItem& item = *view.layoutItem_;
-    if (--item.references > 0) {
+void LayoutEngine::release(const Handle& handle) {
+    LayoutItemState& state = *handle;
+    if (--state.references > 0) {
         return;
     }
-    clearOwnConstraints(item);
-    views_[item.index] = views_.back();
-    views_[item.index]->layoutItem_->index = item.index;
-    views_.pop_back();
-    if (item.changed) {
-        std::erase(changedViews_, &view);
-        item.changed = false;
+    clearOwnConstraints(state);
+    items_[state.index] = items_.back();
+    items_[state.index]->index = state.index;
+    items_.pop_back();
+    if (state.changed) {
+        std::erase(changedItems_, handle);
+        state.changed = false;
     }
-    item.engine = nullptr;
+    state.engine = nullptr;
 }
 
-void LayoutEngine::clearOwnConstraints(LayoutItem& item) {
+void LayoutEngine::clearOwnConstraints(LayoutItemState& state) {
     auto clear = [this](std::optional<layout::Constraint>& slot) {
         if (slot) {
             solver_.removeConstraint(*slot);
             slot.reset();
         }
     };
-    for (auto& slot : item.frame) {
+    for (auto& slot : state.frame) {
         clear(slot);
     }
     for (std::size_t axis = 0; axis < 2; ++axis) {
-        clear(item.hugging[axis]);
-        clear(item.compression[axis]);
+        clear(state.hugging[axis]);
+        clear(state.compression[axis]);
     }
 }
 
-void LayoutEngine::updateOwnConstraints(View& view) {
-    LayoutItem& item = *view.layoutItem_;
-    const bool translates = view.translatesAutoresizingMaskIntoConstraints();
-    const coregraphics::Rect frame = view.frame();
-    const coregraphics::EdgeInsets insets = view.alignmentRectInsets();
-    const std::array<const layout::Variable*, 4> unknowns = {&item.left, &item.top, &item.width,
-                                                             &item.height};
+void LayoutEngine::updateOwnConstraints(const LayoutItem& item, LayoutItemState& state) {
+    const bool translates = item.translatesAutoresizingMaskIntoConstraints();
+    const coregraphics::Rect frame = item.layoutFrame();
+    const coregraphics::EdgeInsets insets = item.alignmentRectInsets();
+    const std::array<const layout::Variable*, 4> unknowns = {&state.left, &state.top, &state.width,
+                                                             &state.height};
     const std::array<double, 4> values = {frame.origin.x + insets.left, frame.origin.y + insets.top,
                                           frame.size.width - insets.left - insets.right,
                                           frame.size.height - insets.top - insets.bottom};
     for (std::size_t index = 0; index < 4; ++index) {
-        updateOwnConstraint(view, item.frame[index], *unknowns[index], Relation::equal,
+        updateOwnConstraint(item, state.frame[index], *unknowns[index], Relation::equal,
                             values[index], Strength::required, translates);
     }
 
-    // A view held at its frame needs no say of its content.
-    const coregraphics::Size size =
-        translates ? coregraphics::Size{View::noIntrinsicMetric, View::noIntrinsicMetric}
-                   : view.intrinsicContentSize();
+    // An item held at its frame needs no say of its content.
+    const coregraphics::Size size = translates ? coregraphics::Size{LayoutItem::noIntrinsicMetric,
+                                                                    LayoutItem::noIntrinsicMetric}
+                                               : item.intrinsicContentSize();
     const std::array<double, 2> metrics = {size.width, size.height};
-    const std::array<const layout::Variable*, 2> dimensions = {&item.width, &item.height};
+    const std::array<const layout::Variable*, 2> dimensions = {&state.width, &state.height};
+    const std::array<LayoutConstraintAxis, 2> axes = {LayoutConstraintAxis::horizontal,
+                                                      LayoutConstraintAxis::vertical};
     for (std::size_t axis = 0; axis < 2; ++axis) {
         const bool wanted = metrics[axis] >= 0;
-        updateOwnConstraint(view, item.hugging[axis], *dimensions[axis], Relation::lessThanOrEqual,
-                            metrics[axis], Strength(view.contentHugging_[axis]), wanted);
-        updateOwnConstraint(view, item.compression[axis], *dimensions[axis],
-                            Relation::greaterThanOrEqual, metrics[axis],
-                            Strength(view.compressionResistance_[axis]), wanted);
+        updateOwnConstraint(item, state.hugging[axis], *dimensions[axis], Relation::lessThanOrEqual,
+                            metrics[axis], Strength(item.contentHuggingPriority(axes[axis])),
+                            wanted);
+        updateOwnConstraint(
+            item, state.compression[axis], *dimensions[axis], Relation::greaterThanOrEqual,
+            metrics[axis], Strength(item.contentCompressionResistancePriority(axes[axis])), wanted);
     }
 }
 
-void LayoutEngine::updateOwnConstraint(View& view, std::optional<layout::Constraint>& slot,
+void LayoutEngine::updateOwnConstraint(const LayoutItem& item,
+                                       std::optional<layout::Constraint>& slot,
                                        const layout::Variable& variable, Relation relation,
                                        double value, Strength strength, bool wanted) {
     if (slot && wanted && slot->strength() == strength) {
@@ -425,7 +446,7 @@ void LayoutEngine::updateOwnConstraint(View& view, std::optional<layout::Constra
                 layout::Constraint refused = *slot;
                 solver_.removeConstraint(refused);
                 slot.reset();
-                report(*conflict, describeOwn(view, refused));
+                report(*conflict, describeOwn(item, refused));
             }
         }
         return;
@@ -439,7 +460,7 @@ void LayoutEngine::updateOwnConstraint(View& view, std::optional<layout::Constra
     }
     layout::Constraint constraint(variable, relation, value, strength);
     if (auto conflict = solver_.addConstraint(constraint)) {
-        report(*conflict, describeOwn(view, constraint));
+        report(*conflict, describeOwn(item, constraint));
     } else {
         slot = std::move(constraint);
     }
@@ -449,40 +470,43 @@ void LayoutEngine::solve() {
     if (!needsSolve_) {
         return;
     }
-    // Views first: a view freed from its frame must not hold new constraints back.
-    std::vector<View*> changed = std::exchange(changedViews_, {});
-    for (View* view : changed) {
-        view->layoutItem_->changed = false;
-        updateOwnConstraints(*view);
+    // Items first: an item freed from its frame must not hold new constraints back.
+    std::vector<Handle> changed = std::exchange(changedItems_, {});
+    for (const Handle& handle : changed) {
+        handle->changed = false;
+        if (auto item = handle->item.lock()) {
+            updateOwnConstraints(*item, *handle);
+        }
     }
     std::vector<std::weak_ptr<LayoutConstraint>> queue = std::exchange(queue_, {});
     for (const auto& queued : queue) {
         auto constraint = queued.lock();
-        if (!constraint || constraint->queuedIn_ != this) {
+        if (!constraint || constraint->layoutState().queuedIn != this) {
             continue;  // queued again in the engine of the tree it moved to
         }
-        constraint->queuedIn_ = nullptr;
-        auto ancestor = constraint->installedOn_.lock();
-        if (constraint->active_ && !constraint->entry_ && ancestor &&
-            &rootOf(*ancestor) == &root_) {
+        LayoutConstraintState& state = constraint->layoutState();
+        state.queuedIn = nullptr;
+        auto ancestor = state.installedOn.lock();
+        if (state.active && !state.entry && ancestor &&
+            rootOf(*ancestor).layoutState().get() == &root_) {
             add(*constraint);
         }
     }
     needsSolve_ = false;
 
     solver_.updateVariables();
-    for (View* view : views_) {
-        if (view->translatesAutoresizingMaskIntoConstraints()) {
+    for (const Handle& handle : items_) {
+        auto item = handle->item.lock();
+        if (!item || item->translatesAutoresizingMaskIntoConstraints()) {
             continue;
         }
-        const LayoutItem& item = *view->layoutItem_;
-        const coregraphics::EdgeInsets insets = view->alignmentRectInsets();
-        const coregraphics::Rect frame(item.left.value() - insets.left,
-                                       item.top.value() - insets.top,
-                                       item.width.value() + insets.left + insets.right,
-                                       item.height.value() + insets.top + insets.bottom);
-        if (frame != view->frame()) {
-            view->setFrame(frame);
+        const coregraphics::EdgeInsets insets = item->alignmentRectInsets();
+        const coregraphics::Rect frame(handle->left.value() - insets.left,
+                                       handle->top.value() - insets.top,
+                                       handle->width.value() + insets.left + insets.right,
+                                       handle->height.value() + insets.top + insets.bottom);
+        if (frame != item->layoutFrame()) {
+            item->setLayoutFrame(frame);
         }
     }
 }
@@ -508,27 +532,29 @@ void LayoutEngine::report(const layout::Conflict& conflict, const std::string& b
 }
 
 std::string LayoutEngine::describe(const layout::Constraint& constraint) const {
-    for (const LayoutConstraint* candidate : constraints_) {
-        if (candidate->entry_->constraint == constraint) {
+    for (const auto& candidate : constraints_) {
+        if (candidate->layoutState().entry->constraint == constraint) {
             return candidate->description();
         }
     }
-    for (const View* view : views_) {
-        const LayoutItem& item = *view->layoutItem_;
+    for (const Handle& handle : items_) {
+        const LayoutItemState& state = *handle;
         for (const auto* slot :
-             {&item.frame[0], &item.frame[1], &item.frame[2], &item.frame[3], &item.hugging[0],
-              &item.hugging[1], &item.compression[0], &item.compression[1]}) {
+             {&state.frame[0], &state.frame[1], &state.frame[2], &state.frame[3], &state.hugging[0],
+              &state.hugging[1], &state.compression[0], &state.compression[1]}) {
             if (*slot == constraint) {
-                return describeOwn(*view, constraint);
+                if (auto item = state.item.lock()) {
+                    return describeOwn(*item, constraint);
+                }
             }
         }
     }
     return constraint.description();
 }
 
-std::string LayoutEngine::describeOwn(const View& view,
+std::string LayoutEngine::describeOwn(const LayoutItem& item,
                                       const layout::Constraint& constraint) const {
-    // LayoutItem names its unknowns as the console names them: "minX", "width", ...
+    // LayoutItemState names its unknowns as the console names them: "minX", "width", ...
     const std::string& name = constraint.terms().front().variable().name();
     std::ostringstream text;
     text << (constraint.relation() == Relation::equal ? "<NSAutoresizingMaskLayoutConstraint:"
@@ -537,7 +563,7 @@ std::string LayoutEngine::describeOwn(const View& view,
     if (constraint.relation() == Relation::equal) {
         text << "h=--& v=--& ";
     }
-    text << LayoutConstraint::itemDescription(view) << '.' << name << ' '
+    text << LayoutConstraint::itemDescription(item) << '.' << name << ' '
          << (constraint.relation() == Relation::equal             ? "=="
              : constraint.relation() == Relation::lessThanOrEqual ? "<="
                                                                   : ">=")

@@ -16,12 +16,12 @@
 namespace uikit {
 
 class LayoutConstraint;
-struct LayoutItem;
-class View;
+class LayoutItem;
+struct LayoutItemState;
 
-// The constraint layout of one view tree, owned by the tree's root view and made when the
-// first constraint of the tree is activated. One incremental solver persists from one layout
-// pass to the next and holds:
+// The constraint layout of one view tree, owned by the handle of the tree's root view and made
+// when the first constraint of the tree is activated. One incremental solver persists from one
+// layout pass to the next and holds:
 //
 // - the tree's active constraints (each installed on its items' nearest common ancestor and
 //   solved in that ancestor's coordinates);
@@ -39,61 +39,69 @@ class View;
 //
 // A required constraint that contradicts the others is reported on the console, as the
 // platform reports it, and left out of the layout (it stays active); layout goes on.
+//
+// The engine sees views only as layout items (LayoutItem) and keeps what it needs of them and of
+// constraints in their handles (LayoutItemState, LayoutConstraintState); it holds the handles
+// of the items its constraints use, never the items themselves.
 class LayoutEngine {
   public:
-    explicit LayoutEngine(View& root);
+    explicit LayoutEngine(const LayoutItemState& root);
     ~LayoutEngine();
     LayoutEngine(const LayoutEngine&) = delete;
     LayoutEngine& operator=(const LayoutEngine&) = delete;
 
-    // What constraints and views tell the layout of their tree.
+    // What constraints and items tell the layout of their tree.
     static void activate(LayoutConstraint& constraint);
     static void deactivate(LayoutConstraint& constraint);
     static void constantChanged(LayoutConstraint& constraint);
     static void priorityChanged(LayoutConstraint& constraint);
-    // The view's frame, autoresizing flag, intrinsic size or its priorities changed.
-    static void viewChanged(View& view);
-    // Before the view leaves its superview (or, as a root, joins a tree), and after.
-    static void viewWillMove(View& view);
-    static void viewDidMove(View& view);
-    // Solves the layout of the view's tree if anything changed, and sets the frames.
-    static void layoutTree(View& view);
+    // The item's frame, autoresizing flag, intrinsic size or its priorities changed.
+    static void itemChanged(LayoutItem& item);
+    // Before the item leaves its superitem (or, as a root, joins a tree), and after.
+    static void itemWillMove(LayoutItem& item);
+    static void itemDidMove(LayoutItem& item);
+    // Solves the layout of the item's tree if anything changed, and sets the frames.
+    static void layoutTree(LayoutItem& item);
 
   private:
-    static View& rootOf(View& view);
-    static LayoutEngine& engineOf(View& root);
+    using Handle = std::shared_ptr<LayoutItemState>;
+
+    static LayoutItem& rootOf(LayoutItem& item);
+    static LayoutEngine& engineOf(LayoutItem& root);
 
     void enqueue(LayoutConstraint& constraint);
     void add(LayoutConstraint& constraint);
     void remove(LayoutConstraint& constraint);
     void setConstant(LayoutConstraint& constraint);
-    void markChanged(View& view);
-    void removeSubtree(View& view);
+    void markChanged(const Handle& handle);
+    void removeSubtree(LayoutItem& item);
     void solve();
 
     // The attribute of `item` in the coordinates of its ancestor (or itself); collects the
-    // views whose unknowns it uses.
-    layout::Expression attributeExpression(View& item, LayoutAttribute attribute, View& ancestor,
-                                           std::vector<View*>& views);
-    void retain(View& view);
-    void release(View& view);
-    // Brings the view's own constraints up to date with its frame, flag and intrinsic size.
-    void updateOwnConstraints(View& view);
-    void updateOwnConstraint(View& view, std::optional<layout::Constraint>& slot,
+    // items whose unknowns it uses.
+    layout::Expression attributeExpression(const std::shared_ptr<LayoutItem>& item,
+                                           LayoutAttribute attribute, const LayoutItem& ancestor,
+                                           std::vector<std::shared_ptr<LayoutItem>>& items);
+    void retain(const std::shared_ptr<LayoutItem>& item);
+    void release(const Handle& handle);
+    // Brings the item's own constraints up to date with its frame, flag and intrinsic size.
+    void updateOwnConstraints(const LayoutItem& item, LayoutItemState& state);
+    void updateOwnConstraint(const LayoutItem& item, std::optional<layout::Constraint>& slot,
                              const layout::Variable& variable, layout::Relation relation,
                              double value, layout::Strength strength, bool wanted);
-    void clearOwnConstraints(LayoutItem& item);
+    void clearOwnConstraints(LayoutItemState& state);
 
     void report(const layout::Conflict& conflict, const std::string& broken) const;
     std::string describe(const layout::Constraint& constraint) const;
-    std::string describeOwn(const View& view, const layout::Constraint& constraint) const;
+    std::string describeOwn(const LayoutItem& item, const layout::Constraint& constraint) const;
 
-    View& root_;
+    // The handle of the root item, which owns this engine.
+    const LayoutItemState& root_;
     layout::Solver solver_;
     std::vector<std::weak_ptr<LayoutConstraint>> queue_;
-    std::vector<LayoutConstraint*> constraints_;
-    std::vector<View*> views_;
-    std::vector<View*> changedViews_;
+    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
+    std::vector<Handle> items_;
+    std::vector<Handle> changedItems_;
     bool needsSolve_ = false;
 };
 

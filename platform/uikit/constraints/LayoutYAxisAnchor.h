@@ -7,7 +7,7 @@ namespace uikit {
 // A vertical location: top, bottom or centre Y (View makes them).
 class LayoutYAxisAnchor : public LayoutAnchor<LayoutYAxisAnchor> {
   public:
-    LayoutYAxisAnchor(std::weak_ptr<View> item, LayoutAttribute attribute)
+    LayoutYAxisAnchor(std::weak_ptr<LayoutItem> item, LayoutAttribute attribute)
         : LayoutAnchor(std::move(item), attribute) {}
 };
 

@@ -4,9 +4,9 @@
 
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
-#include "uikit/application/Window.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/Screen.h"
 
 namespace uikit {

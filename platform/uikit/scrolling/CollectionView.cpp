@@ -47,7 +47,7 @@ void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewFlowL
     setNeedsLayout();
 }
 
-void CollectionView::registerNib(std::shared_ptr<Nib> nib, const std::string& identifier) {
+void CollectionView::registerNib(std::shared_ptr<ViewArchive> nib, const std::string& identifier) {
     cells_.registerNib(std::move(nib), identifier);
 }
 

@@ -11,7 +11,6 @@
 #include "uikit/scrolling/CollectionViewFlowLayout.h"
 #include "uikit/scrolling/ReusableCells.h"
 #include "uikit/scrolling/ScrollView.h"
-#include "uikit/storyboards/Nib.h"
 
 namespace uikit {
 
@@ -46,7 +45,7 @@ class CollectionView : public ScrollView {
 
     // How to make cells for a reuse identifier (a storyboard registers its prototype items
     // as nibs). A nib must hold exactly one top-level object, a cell.
-    void registerNib(std::shared_ptr<Nib> nib, const std::string& identifier);
+    void registerNib(std::shared_ptr<ViewArchive> nib, const std::string& identifier);
     // Throws foundation::InternalInconsistencyException unless the class is registered and
     // is a UICollectionViewCell.
     void registerClass(const std::string& className, const std::string& identifier);

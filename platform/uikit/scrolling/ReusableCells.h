@@ -10,8 +10,8 @@
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/IndexPath.h"
 #include "foundation/objects/InternalInconsistencyException.h"
-#include "uikit/storyboards/Nib.h"
 #include "uikit/views/View.h"
+#include "uikit/views/ViewArchive.h"
 
 namespace uikit {
 
@@ -28,7 +28,7 @@ class ReusableCells {
     explicit ReusableCells(std::string cellClassName) : cellClassName_(std::move(cellClassName)) {}
 
     // A later registration for the identifier replaces the earlier one.
-    void registerNib(std::shared_ptr<Nib> nib, const std::string& identifier) {
+    void registerNib(std::shared_ptr<ViewArchive> nib, const std::string& identifier) {
         registrations_[identifier] = Registration{std::move(nib), {}};
     }
     // Throws InternalInconsistencyException unless the class is registered and is Cell.
@@ -120,7 +120,7 @@ class ReusableCells {
 
   private:
     struct Registration {
-        std::shared_ptr<Nib> nib;
+        std::shared_ptr<ViewArchive> nib;
         std::string className;
     };
 
@@ -132,7 +132,7 @@ class ReusableCells {
         }
     }
 
-    std::shared_ptr<Cell> fromNib(Nib& nib, const std::string& identifier) const {
+    std::shared_ptr<Cell> fromNib(ViewArchive& nib, const std::string& identifier) const {
         auto objects = nib.instantiate();
         auto cell = objects.size() == 1 ? std::dynamic_pointer_cast<Cell>(objects[0]) : nullptr;
         if (!cell) {

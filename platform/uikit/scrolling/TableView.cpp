@@ -51,7 +51,7 @@ void TableView::setRowHeight(CGFloat height) {
     invalidateRows();
 }
 
-void TableView::registerNib(std::shared_ptr<Nib> nib, const std::string& identifier) {
+void TableView::registerNib(std::shared_ptr<ViewArchive> nib, const std::string& identifier) {
     cells_.registerNib(std::move(nib), identifier);
 }
 

@@ -10,7 +10,6 @@
 #include "uikit/scrolling/ReusableCells.h"
 #include "uikit/scrolling/ScrollView.h"
 #include "uikit/scrolling/TableViewCell.h"
-#include "uikit/storyboards/Nib.h"
 
 namespace uikit {
 
@@ -45,7 +44,7 @@ class TableView : public ScrollView {
 
     // How to make cells for a reuse identifier (a storyboard registers its prototype cells
     // as nibs). A nib must hold exactly one top-level object, a cell.
-    void registerNib(std::shared_ptr<Nib> nib, const std::string& identifier);
+    void registerNib(std::shared_ptr<ViewArchive> nib, const std::string& identifier);
     // Throws foundation::InternalInconsistencyException unless the class is registered and
     // is a UITableViewCell.
     void registerClass(const std::string& className, const std::string& identifier);

@@ -6,6 +6,7 @@
 
 #include "foundation/objects/Object.h"
 #include "uikit/storyboards/StoryboardError.h"
+#include "uikit/views/ViewArchive.h"
 
 namespace uikit {
 
@@ -14,7 +15,7 @@ struct InterfaceElement;
 // A nib file of the bundle: top-level views made afresh on each instantiation, with their
 // outlets and actions connected (to each other and to an owner). A prototype cell of a
 // storyboard or nib is a nib too: its one top-level object is the cell.
-class Nib : public foundation::Object {
+class Nib : public ViewArchive {
   public:
     // The nib "nibs/NAME.nib" of the main bundle; throws StoryboardError when missing. The
     // file is parsed once, as a storyboard is, and shared by every nib made from it.
@@ -25,7 +26,8 @@ class Nib : public foundation::Object {
 
     // The nib's name, or a prototype's reuse identifier.
     const std::string& name() const { return name_; }
-    std::vector<foundation::ObjectRef> instantiate(const foundation::ObjectRef& owner = nullptr);
+    std::vector<foundation::ObjectRef> instantiate(
+        const foundation::ObjectRef& owner = nullptr) override;
 
   private:
     std::string name_;

@@ -1,12 +1,9 @@
 #include "uikit/views/View.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "foundation/objects/ClassRegistry.h"
-#include "uikit/application/Window.h"
-#include "uikit/constraints/LayoutEngine.h"
-#include "uikit/constraints/LayoutItem.h"
-#include "uikit/controllers/ViewController.h"
 
 namespace uikit {
 
@@ -15,11 +12,10 @@ View::View() = default;
 View::~View() {
     // Subviews that someone else keeps outlive this tree: their constraints go on in a
     // layout of their own.
-    if (layoutEngine_) {
-        layoutEngine_.reset();
+    if (endTreeLayout()) {
         for (const auto& subview : subviews_) {
             if (subview.use_count() > 1) {
-                LayoutEngine::viewDidMove(*subview);
+                subview->layoutDidMove();
             }
         }
     }
@@ -83,34 +79,27 @@ View::Rect View::frame() const {
 }
 void View::setFrame(const Rect& frame) {
     layer()->setFrame(frame);
-    if (translatesAutoresizingMask_) {
-        LayoutEngine::viewChanged(*this);
-    }
+    layoutFrameChanged();
 }
 View::Rect View::bounds() const {
     return layer()->bounds();
 }
 void View::setBounds(const Rect& bounds) {
     layer()->setBounds(bounds);
-    if (translatesAutoresizingMask_) {
-        LayoutEngine::viewChanged(*this);
-    }
+    layoutFrameChanged();
 }
 View::Point View::center() const {
     return layer()->position();
 }
 void View::setCenter(const Point& center) {
     layer()->setPosition(center);
-    if (translatesAutoresizingMask_) {
-        LayoutEngine::viewChanged(*this);
-    }
+    layoutFrameChanged();
 }
 
 std::shared_ptr<Window> View::window() const {
     for (const View* view = this; view != nullptr; view = view->superview_.lock().get()) {
-        if (auto window = dynamic_cast<const Window*>(view)) {
-            return std::const_pointer_cast<Window>(
-                std::static_pointer_cast<const Window>(window->shared_from_this()));
+        if (auto window = view->asWindow()) {
+            return window;
         }
     }
     return nullptr;
@@ -131,6 +120,10 @@ std::shared_ptr<View> View::hitTest(Point point, const Event* event) {
 
 bool View::pointInside(Point point, const Event*) const {
     return bounds().contains(point);
+}
+
+std::shared_ptr<Window> View::asWindow() const {
+    return nullptr;
 }
 
 bool View::isDescendantOfView(const View& view) const {
@@ -190,7 +183,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
         }
         subviews_.erase(it);
     } else {
-        LayoutEngine::viewWillMove(*view);
+        view->layoutWillMove();
         if (auto old = view->superview()) {
             std::erase(old->subviews_, view);
         }
@@ -210,7 +203,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->superview_ = sharedAs<View>();
 
     if (!sameSuperview) {
-        LayoutEngine::viewDidMove(*view);
+        view->layoutDidMove();
         view->didMoveToSuperview();
     }
     if (view->window() != oldWindow) {
@@ -231,11 +224,11 @@ void View::removeFromSuperview() {
     }
     std::shared_ptr<View> self = sharedAs<View>();  // removal may drop the last strong reference
     const std::shared_ptr<Window> oldWindow = window();
-    LayoutEngine::viewWillMove(*this);
+    layoutWillMove();
     std::erase(parent->subviews_, self);
     layer()->removeFromSuperlayer();
     superview_.reset();
-    LayoutEngine::viewDidMove(*this);
+    layoutDidMove();
     didMoveToSuperview();
     if (oldWindow) {
         notifyDidMoveToWindow();
@@ -334,40 +327,11 @@ LayoutDimension View::heightAnchor() const {
     return {weakView(), LayoutAttribute::height};
 }
 
-void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
-    if (translates != translatesAutoresizingMask_) {
-        translatesAutoresizingMask_ = translates;
-        LayoutEngine::viewChanged(*this);
-    }
-}
-
-float View::contentHuggingPriority(LayoutConstraintAxis axis) const {
-    return contentHugging_[static_cast<std::size_t>(axis)];
-}
-
-void View::setContentHuggingPriority(float priority, LayoutConstraintAxis axis) {
-    contentHugging_[static_cast<std::size_t>(axis)] = priority;
-    LayoutEngine::viewChanged(*this);
-}
-
-float View::contentCompressionResistancePriority(LayoutConstraintAxis axis) const {
-    return compressionResistance_[static_cast<std::size_t>(axis)];
-}
-
-void View::setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis) {
-    compressionResistance_[static_cast<std::size_t>(axis)] = priority;
-    LayoutEngine::viewChanged(*this);
-}
-
-void View::invalidateIntrinsicContentSize() {
-    LayoutEngine::viewChanged(*this);
-}
-
 void View::setNeedsLayout() {
     layer()->setNeedsLayout();
 }
 void View::layoutIfNeeded() {
-    LayoutEngine::layoutTree(*this);
+    layoutTreeIfNeeded();
     layer()->layoutIfNeeded();
 }
 void View::layoutSubviews() {}
@@ -379,17 +343,41 @@ coregraphics::Size View::intrinsicContentSize() const {
 coregraphics::EdgeInsets View::alignmentRectInsets() const {
     return {};
 }
+
+std::shared_ptr<LayoutItem> View::layoutSuperitem() const {
+    return superview();
+}
+
+void View::forEachLayoutSubitem(const std::function<void(LayoutItem&)>& visit) const {
+    for (const auto& subview : subviews_) {
+        visit(*subview);
+    }
+}
+
+View::Rect View::layoutFrame() const {
+    return frame();
+}
+
+void View::setLayoutFrame(const Rect& frame) {
+    setFrame(frame);
+}
+
+std::string View::layoutDescription() const {
+    std::ostringstream text;
+    text << className() << ':' << static_cast<const void*>(this);
+    return text.str();
+}
 void View::awakeFromNib() {}
 void View::didMoveToSuperview() {}
 void View::didMoveToWindow() {}
 
-void View::setViewController(const std::shared_ptr<ViewController>& controller) {
+void View::setViewController(const std::shared_ptr<Responder>& controller) {
     viewController_ = controller;
 }
 
 std::shared_ptr<Responder> View::nextResponder() const {
     if (auto controller = viewController()) {
-        return std::static_pointer_cast<Responder>(controller);
+        return controller;
     }
     return superview();
 }

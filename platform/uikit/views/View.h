@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 #include "quartzcore/LayerDelegate.h"
 #include "uikit/constraints/LayoutAttribute.h"
 #include "uikit/constraints/LayoutDimension.h"
-#include "uikit/constraints/LayoutPriority.h"
+#include "uikit/constraints/LayoutItem.h"
 #include "uikit/constraints/LayoutXAxisAnchor.h"
 #include "uikit/constraints/LayoutYAxisAnchor.h"
 #include "uikit/views/Color.h"
@@ -21,10 +21,6 @@
 namespace uikit {
 
 class Event;
-class LayoutConstraint;
-class LayoutEngine;
-struct LayoutItem;
-class ViewController;
 class Window;
 
 // How a view lays out its content when its size changes (values as the platform numbers them).
@@ -46,12 +42,13 @@ enum class ContentMode {
 
 // A rectangle on screen, backed by a layer whose delegate it is: frame, bounds, centre,
 // hidden, alpha, background colour and clipping live in the layer, and changes to the backing
-// layer never animate implicitly. A view owns its subviews; superview is weak.
+// layer never animate implicitly. A view owns its subviews; superview is weak. A view is the
+// item that constraint layout places (see LayoutItem for its layout properties).
 //
 // Make views with create() or make<T>(); a subclass that builds content in its initialiser
 // overrides initWithFrame / initWithCoder and gives itself a `static std::shared_ptr<Sub>
 // create()` that calls make<Sub>().
-class View : public Responder, public quartzcore::LayerDelegate {
+class View : public Responder, public quartzcore::LayerDelegate, public LayoutItem {
   public:
     using CGFloat = coregraphics::CGFloat;
     using Point = coregraphics::Point;
@@ -140,21 +137,6 @@ class View : public Responder, public quartzcore::LayerDelegate {
     LayoutYAxisAnchor centerYAnchor() const;
     LayoutDimension widthAnchor() const;
     LayoutDimension heightAnchor() const;
-    // The active constraints installed on this view: those whose items' nearest common
-    // ancestor it is.
-    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const {
-        return constraints_;
-    }
-    // True (the default): the layout holds the view at the frame it is given, through
-    // required constraints. False: constraints place and size it.
-    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
-    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
-    // How strongly the view keeps to its intrinsic size on an axis: against growing (hugging,
-    // 250 by default) and against shrinking (compression resistance, 750 by default).
-    float contentHuggingPriority(LayoutConstraintAxis axis) const;
-    void setContentHuggingPriority(float priority, LayoutConstraintAxis axis);
-    float contentCompressionResistancePriority(LayoutConstraintAxis axis) const;
-    void setContentCompressionResistancePriority(float priority, LayoutConstraintAxis axis);
 
     // Layout: setNeedsLayout marks the backing layer; layoutIfNeeded solves the constraints of
     // this view's tree when they changed and sets the frames of the views they place, then
@@ -166,21 +148,20 @@ class View : public Responder, public quartzcore::LayerDelegate {
     // The size the view's content asks for; noIntrinsicMetric in a dimension that has none.
     // A view whose content changes calls invalidateIntrinsicContentSize so that constraint
     // layout asks again.
-    static constexpr CGFloat noIntrinsicMetric = -1;
-    virtual coregraphics::Size intrinsicContentSize() const;
-    void invalidateIntrinsicContentSize();
+    coregraphics::Size intrinsicContentSize() const override;
     // How far the view's drawn frame reaches beyond the rect that layout aligns. Constraints
     // read it when they enter the layout.
-    virtual coregraphics::EdgeInsets alignmentRectInsets() const;
+    coregraphics::EdgeInsets alignmentRectInsets() const override;
 
     // Called once the storyboard has set the view's properties and outlets.
     virtual void awakeFromNib();
     virtual void didMoveToSuperview();
     virtual void didMoveToWindow();
 
-    // The controller whose root view this is (set by the controller).
-    std::shared_ptr<ViewController> viewController() const { return viewController_.lock(); }
-    void setViewController(const std::shared_ptr<ViewController>& controller);
+    // The controller whose root view this is (set by the controller), which comes next in the
+    // responder chain. Views know it only as a responder: controllers sit above views.
+    std::shared_ptr<Responder> viewController() const { return viewController_.lock(); }
+    void setViewController(const std::shared_ptr<Responder>& controller);
     std::shared_ptr<Responder> nextResponder() const override;
 
     // LayerDelegate: the backing layer's layout runs layoutSubviews; its changes apply at once.
@@ -193,6 +174,9 @@ class View : public Responder, public quartzcore::LayerDelegate {
     virtual void encodeWithCoder(foundation::Coder& coder) const;
 
   protected:
+    // This view as a window, for window(); null but for a window (which sits above views).
+    virtual std::shared_ptr<Window> asWindow() const;
+
     // The initialisers; an override calls the base first. initWithCoder applies the coder's
     // values for the keys registered for "UIView" (see registerClasses), and an override returns
     // false to yield no view.
@@ -206,7 +190,12 @@ class View : public Responder, public quartzcore::LayerDelegate {
     void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
 
   private:
-    friend class LayoutEngine;
+    // LayoutItem: the view as constraint layout sees it.
+    std::shared_ptr<LayoutItem> layoutSuperitem() const override;
+    void forEachLayoutSubitem(const std::function<void(LayoutItem&)>& visit) const override;
+    Rect layoutFrame() const override;
+    void setLayoutFrame(const Rect& frame) override;
+    std::string layoutDescription() const override;
 
     void notifyDidMoveToWindow();
     std::weak_ptr<View> weakView() const;
@@ -218,21 +207,12 @@ class View : public Responder, public quartzcore::LayerDelegate {
     mutable bool layerLinked_ = false;
     std::vector<std::shared_ptr<View>> subviews_;
     std::weak_ptr<View> superview_;
-    std::weak_ptr<ViewController> viewController_;
+    std::weak_ptr<Responder> viewController_;
     CGFloat alpha_ = 1;
     int tag_ = 0;
     bool userInteractionEnabled_ = true;
     ContentMode contentMode_ = ContentMode::scaleToFill;
     std::string accessibilityIdentifier_;
-    bool translatesAutoresizingMask_ = true;
-    std::array<float, 2> contentHugging_{LayoutPriority::defaultLow, LayoutPriority::defaultLow};
-    std::array<float, 2> compressionResistance_{LayoutPriority::defaultHigh,
-                                                LayoutPriority::defaultHigh};
-    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
-    std::unique_ptr<LayoutItem> layoutItem_;
-    // Only a root view has one. Declared after subviews_, so that it goes first when the root
-    // is destroyed.
-    std::unique_ptr<LayoutEngine> layoutEngine_;
 };
 
 }  // namespace uikit

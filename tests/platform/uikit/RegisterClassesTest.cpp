@@ -4,10 +4,10 @@
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Coder.h"
 #include "uikit/RegisterClasses.h"
-#include "uikit/application/Window.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/View.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "uikit/constraints/solver/Objective.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace uikit::layout {
@@ -69,31 +70,43 @@ void Objective::remove(Symbol symbol) {
     std::erase(candidates_, symbol);
 }
 
-// A symbol's sign is that of its coefficient in the highest level that mentions it.
-bool Objective::isNegative(Symbol symbol) const {
+// A symbol's sign is that of its coefficient in the highest level where it is not negligible.
+// Most symbols have no coefficient below -tolerance and are not negative whatever the scale;
+// only the others need the scale of their column.
+bool Objective::isNegative(Symbol symbol, const Tableau& tableau) const {
+    if (std::none_of(levels_.begin(), levels_.end(), [&](const Level& level) {
+            return level.row.coefficientFor(symbol) < -Row::tolerance;
+        })) {
+        return false;
+    }
+    double scale = tableau.columnScale(symbol);
     for (const Level& level : levels_) {
         double coefficient = level.row.coefficientFor(symbol);
-        if (coefficient != 0.0) {
+        if (!Row::negligible(coefficient, scale)) {
             return coefficient < 0.0;
         }
     }
     return false;
 }
 
-Symbol Objective::enteringSymbol() {
+Symbol Objective::enteringSymbol(const Tableau& tableau, const std::vector<Symbol>& passed) {
     std::sort(candidates_.begin(), candidates_.end());
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    std::erase_if(candidates_,
-                  [&](Symbol symbol) { return !symbol.isPivotable() || !isNegative(symbol); });
-    return candidates_.empty() ? Symbol() : candidates_.front();
+    std::erase_if(candidates_, [&](Symbol symbol) {
+        return !symbol.isPivotable() || !isNegative(symbol, tableau);
+    });
+    auto found = std::find_if(candidates_.begin(), candidates_.end(), [&](Symbol symbol) {
+        return std::find(passed.begin(), passed.end(), symbol) == passed.end();
+    });
+    return found == candidates_.end() ? Symbol() : *found;
 }
 
 bool Objective::ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const {
     for (const Level& level : levels_) {
-        double difference =
-            level.row.coefficientFor(lhs) / lhsDivisor - level.row.coefficientFor(rhs) / rhsDivisor;
-        if (!Row::nearZero(difference)) {
-            return difference < 0.0;
+        double left = level.row.coefficientFor(lhs) / lhsDivisor;
+        double right = level.row.coefficientFor(rhs) / rhsDivisor;
+        if (!Row::negligible(left - right, std::max(std::fabs(left), std::fabs(right)))) {
+            return left < right;
         }
     }
     return false;

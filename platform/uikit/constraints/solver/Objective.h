@@ -4,6 +4,7 @@
 
 #include "uikit/constraints/solver/Row.h"
 #include "uikit/constraints/solver/Symbol.h"
+#include "uikit/constraints/solver/Tableau.h"
 
 namespace uikit::layout {
 
@@ -31,12 +32,18 @@ class Objective {
     void remove(Symbol symbol);
 
     // The pivotable symbol with the lowest id whose coefficient is lexicographically negative,
-    // or an invalid symbol when the objective is optimal. Lowest id first (Bland's rule) keeps
-    // the simplex from cycling. Only symbols whose coefficients changed since the last call are
-    // looked at: the others were not negative then and are not now.
-    Symbol enteringSymbol();
+    // other than those in `passed`, or an invalid symbol when there is none. Lowest id first
+    // (Bland's rule) keeps the simplex from cycling. A symbol's coefficients are made of its
+    // coefficients in the tableau's rows (and the weight 1 of an error), so one that
+    // Row::negligible() finds small beside the largest of those counts as zero and leaves the
+    // sign to the levels below. A pivot divides the entering symbol's coefficients and column
+    // by the same element to make those of the leaving symbol, so a coefficient and its image
+    // after the pivot count about alike; judged against a whole level they could differ, and
+    // the simplex would go back and forth between the two.
+    Symbol enteringSymbol(const Tableau& tableau, const std::vector<Symbol>& passed);
     // Whether the coefficient vector of `lhs` divided by `lhsDivisor` is lexicographically less
-    // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex.
+    // than that of `rhs` divided by `rhsDivisor`: the ratio test of the dual simplex. Ratios
+    // that differ negligibly at a level are equal there.
     bool ratioLess(Symbol lhs, double lhsDivisor, Symbol rhs, double rhsDivisor) const;
 
   private:
@@ -47,12 +54,16 @@ class Objective {
     };
 
     std::vector<Level>::iterator levelFor(double priority);
-    bool isNegative(Symbol symbol) const;
+    bool isNegative(Symbol symbol, const Tableau& tableau) const;
     void touch(const Row& row);
 
     // By descending priority.
     std::vector<Level> levels_;
     // Symbols whose coefficients changed since enteringSymbol() last found them non-negative.
+    // A coefficient that was negligible then is taken to be so still: its column has to change
+    // by orders of magnitude, in pivots that leave its objective coefficients alone, for it to
+    // count now, and re-examining every such symbol at each step would cost more than the
+    // rest of the optimisation.
     std::vector<Symbol> candidates_;
 };
 

@@ -1,6 +1,7 @@
 #include "uikit/constraints/solver/Row.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -23,6 +24,14 @@ std::vector<Row::Cell>::iterator Row::find(Symbol symbol) {
 double Row::coefficientFor(Symbol symbol) const {
     auto found = std::lower_bound(cells_.begin(), cells_.end(), symbol, byId);
     return found != cells_.end() && found->symbol == symbol ? found->coefficient : 0.0;
+}
+
+double Row::largestCoefficient() const {
+    double largest = 0.0;
+    for (const Cell& cell : cells_) {
+        largest = std::max(largest, std::fabs(cell.coefficient));
+    }
+    return largest;
 }
 
 void Row::insert(Symbol symbol, double coefficient) {

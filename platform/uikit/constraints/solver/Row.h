@@ -21,12 +21,29 @@ class Row {
     static constexpr double epsilon = 1.0e-8;
     static bool nearZero(double value) { return value < epsilon && value > -epsilon; }
 
+    // Whether the simplex must treat the number as zero. A row keeps coefficients down to
+    // epsilon, but round-off leaves a number that should be zero at a size that grows with the
+    // numbers it was computed from: a few times epsilon is common after some pivots, and the
+    // row's cutoff cannot tell such noise from a real coefficient. So every choice the simplex
+    // makes (an objective coefficient's sign, a pivot element, the order of two ratios) looks
+    // only at numbers that stand clear of `tolerance` times `scale`, the size of the numbers
+    // they are weighed against (never taken below 1). Pivoting on noise would divide by it and
+    // blow the tableau up.
+    static constexpr double tolerance = 1.0e-7;
+    static bool negligible(double value, double scale) {
+        double bound = tolerance * (scale > 1.0 ? scale : 1.0);
+        return value <= bound && value >= -bound;
+    }
+
     explicit Row(double constant = 0.0) : constant_(constant) {}
 
     double constant() const { return constant_; }
     const std::vector<Cell>& cells() const { return cells_; }
     // Zero for a symbol that is not in the row.
     double coefficientFor(Symbol symbol) const;
+    // The largest magnitude among the coefficients (0 for a row without any): the scale of the
+    // row for negligible().
+    double largestCoefficient() const;
 
     void addToConstant(double delta) { constant_ += delta; }
     // Adds `coefficient` to the symbol's coefficient.

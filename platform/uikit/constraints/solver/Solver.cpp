@@ -17,6 +17,18 @@ void requireFinite(double value, const char* what) {
     }
 }
 
+// The first symbol of the row that is `wanted` and whose coefficient is not negligible beside
+// `scale`, or an invalid symbol.
+template <typename Predicate>
+Symbol firstSymbol(const Row& row, double scale, Predicate wanted) {
+    for (const Row::Cell& cell : row.cells()) {
+        if (wanted(cell.symbol) && !Row::negligible(cell.coefficient, scale)) {
+            return cell.symbol;
+        }
+    }
+    return Symbol();
+}
+
 }  // namespace
 
 std::optional<Conflict> Solver::addConstraint(const Constraint& constraint) {
@@ -222,12 +234,13 @@ Row Solver::createRow(const Constraint& constraint, Record& record) {
 
 // A variable if there is one: variables are unrestricted, so any value keeps the tableau
 // feasible, and restricted rows never come to mention them. Otherwise a slack or error marker
-// with a negative coefficient, which the row's non-negative constant keeps non-negative.
+// with a negative coefficient, which the row's non-negative constant keeps non-negative. The
+// row is solved for the subject, so a variable whose coefficient is round-off does not qualify.
 Symbol Solver::chooseSubject(const Row& row, const Record& record) const {
-    for (const Row::Cell& cell : row.cells()) {
-        if (cell.symbol.isExternal()) {
-            return cell.symbol;
-        }
+    Symbol variable = firstSymbol(row, row.largestCoefficient(),
+                                  [](Symbol symbol) { return symbol.isExternal(); });
+    if (variable.isValid()) {
+        return variable;
     }
     for (Symbol marker : {record.marker, record.other}) {
         if (marker.isPivotable() && row.coefficientFor(marker) < 0.0) {
@@ -238,16 +251,16 @@ Symbol Solver::chooseSubject(const Row& row, const Record& record) const {
 }
 
 // Phase one of the simplex for a row without a ready subject: an artificial slack is set
-// equal to the row and minimised. The constraint can hold exactly when it reaches zero. If it
-// cannot, the artificial row is dropped; the other rows then still describe exactly the
-// constraints before, and the artificial row's symbols name the markers of the required
-// constraints that stand in the way.
+// equal to the row and minimised. The constraint can hold exactly when it reaches zero, that
+// is, a value negligible beside where it started. If it cannot, the artificial row is dropped;
+// the other rows then still describe exactly the constraints before, and the artificial row's
+// symbols name the markers of the required constraints that stand in the way.
 bool Solver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& certificate) {
     Symbol artificial = tableau_.newSymbol(SymbolKind::slack);
     tableau_.addRow(artificial, row);
     artificial_.emplace(row);
     optimize(*artificial_);
-    bool success = Row::nearZero(artificial_->constant());
+    bool success = Row::negligible(artificial_->constant(), row.constant());
     artificial_.reset();
     if (tableau_.isBasic(artificial)) {
         Row artificialRow = tableau_.takeRow(artificial);
@@ -258,14 +271,15 @@ bool Solver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& cert
             discard(artificial);
             return false;
         }
-        if (!artificialRow.cells().empty()) {
-            // A row of dummies alone takes a dummy, which keeps the rows of basic dummies free
-            // of any other symbol.
-            const std::vector<Row::Cell>& cells = artificialRow.cells();
-            auto pivotable = std::find_if(cells.begin(), cells.end(), [](const Row::Cell& cell) {
-                return cell.symbol.isPivotable();
-            });
-            Symbol entering = pivotable != cells.end() ? pivotable->symbol : cells.front().symbol;
+        // A row of dummies alone takes a dummy, which keeps the rows of basic dummies free of
+        // any other symbol. A row of round-off alone is zero already and is dropped.
+        double scale = artificialRow.largestCoefficient();
+        Symbol entering =
+            firstSymbol(artificialRow, scale, [](Symbol symbol) { return symbol.isPivotable(); });
+        if (!entering.isValid()) {
+            entering = firstSymbol(artificialRow, scale, [](Symbol) { return true; });
+        }
+        if (entering.isValid()) {
             artificialRow.solveFor(artificial, entering);
             substitute(entering, artificialRow);
             tableau_.addRow(entering, std::move(artificialRow));
@@ -335,18 +349,27 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
 // The primal simplex. Its pivots keep every row feasible, so rows flagged as infeasible on the
 // way are only round-off and are dropped.
 void Solver::optimize(Objective& objective) {
-    for (;;) {
-        Symbol entering = objective.enteringSymbol();
+    // The objective sums non-negative errors, so some row limits every symbol whose entering
+    // really lowers it. A candidate that no row limits owes its negative coefficient to
+    // round-off; it is passed over until the next pivot changes the tableau.
+    std::vector<Symbol> unlimited;
+    // Bland's rule cannot cycle in exact arithmetic, but a tableau whose numbers round-off has
+    // grown into can lead it round a loop of pivots. A few times the number of symbols is far
+    // more pivots than an optimisation takes otherwise; past that, the basis (which every pivot
+    // kept feasible) is as good as the simplex will make it.
+    std::size_t budget = 8 * tableau_.symbolCount() + 64;
+    for (std::size_t step = 0; step < budget; ++step) {
+        Symbol entering = objective.enteringSymbol(tableau_, unlimited);
         if (!entering.isValid()) {
             break;
         }
         Symbol leaving = leavingSymbol(entering);
-        // The objective sums non-negative errors, so some row always limits the entering
-        // symbol; without one there is nothing better to reach.
         if (!leaving.isValid()) {
-            break;
+            unlimited.push_back(entering);
+            continue;
         }
         pivot(entering, leaving);
+        unlimited.clear();
     }
     infeasible_.clear();
 }
@@ -355,13 +378,14 @@ void Solver::optimize(Objective& objective) {
 Symbol Solver::leavingSymbol(Symbol entering) const {
     Symbol leaving;
     double lowest = std::numeric_limits<double>::infinity();
+    double scale = tableau_.columnScale(entering);
     for (Symbol basic : tableau_.column(entering)) {
         if (basic.isExternal()) {
             continue;
         }
         const Row& row = tableau_.row(basic);
         double coefficient = row.coefficientFor(entering);
-        if (coefficient < 0.0) {
+        if (coefficient < 0.0 && !Row::negligible(coefficient, scale)) {
             double ratio = -row.constant() / coefficient;
             if (ratio < lowest) {
                 lowest = ratio;
@@ -374,7 +398,9 @@ Symbol Solver::leavingSymbol(Symbol entering) const {
 
 // The row through which a constraint's marker enters the basis when the constraint goes. A
 // dummy's row keeps rows of basic dummies free of other symbols; among restricted rows the
-// ratio tests keep the tableau feasible; a variable's row is the last resort.
+// ratio tests keep the tableau feasible; a variable's row is the last resort. Rows where the
+// marker's coefficient is negligible do not really mention it; without any other, the marker
+// is simply dropped from the rows.
 Symbol Solver::markerLeavingSymbol(Symbol marker) const {
     Symbol dummy;
     Symbol shrinking;
@@ -382,9 +408,13 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
     Symbol external;
     double lowestShrinking = std::numeric_limits<double>::infinity();
     double lowestGrowing = std::numeric_limits<double>::infinity();
+    double scale = tableau_.columnScale(marker);
     for (Symbol basic : tableau_.column(marker)) {
         const Row& row = tableau_.row(basic);
         double coefficient = row.coefficientFor(marker);
+        if (Row::negligible(coefficient, scale)) {
+            continue;
+        }
         if (basic.isDummy()) {
             if (!dummy.isValid()) {
                 dummy = basic;
@@ -437,11 +467,15 @@ Symbol Solver::dualOptimize() {
     return Symbol();
 }
 
+// Pivot elements negligible beside the row's largest coefficient are round-off, not a way to
+// raise the row.
 Symbol Solver::dualEnteringSymbol(const Row& row) const {
     Symbol entering;
     double divisor = 0.0;
+    double scale = row.largestCoefficient();
     for (const Row::Cell& cell : row.cells()) {
-        if (cell.coefficient > 0.0 && cell.symbol.isPivotable() &&
+        if (cell.coefficient > 0.0 && !Row::negligible(cell.coefficient, scale) &&
+            cell.symbol.isPivotable() &&
             (!entering.isValid() ||
              objective_.ratioLess(cell.symbol, cell.coefficient, entering, divisor))) {
             entering = cell.symbol;

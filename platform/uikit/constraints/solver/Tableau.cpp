@@ -1,6 +1,7 @@
 #include "uikit/constraints/solver/Tableau.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace uikit::layout {
@@ -28,6 +29,16 @@ void Tableau::discard(Symbol symbol) {
     removeFromRows(symbol);
     kinds_[symbol.id] = SymbolKind::invalid;
     freeIds_.push_back(symbol.id);
+}
+
+double Tableau::columnScale(Symbol symbol) const {
+    double scale = 0.0;
+    for (Symbol basic : columns_[symbol.id]) {
+        if (!basic.isExternal()) {
+            scale = std::max(scale, std::fabs(rows_[basic.id].coefficientFor(symbol)));
+        }
+    }
+    return scale;
 }
 
 std::vector<Symbol> Tableau::basicSymbols() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace uikit::layout {
 class Tableau {
   public:
     Symbol newSymbol(SymbolKind kind);
+    // How many symbol numbers are in use or free to be used again.
+    std::size_t symbolCount() const { return kinds_.size(); }
     // Drops every trace of the symbol (its row, its cells) and frees its number.
     void discard(Symbol symbol);
 
@@ -23,6 +26,11 @@ class Tableau {
     const Row& row(Symbol basic) const { return rows_[basic.id]; }
     // The basic symbols whose rows mention the symbol, by id.
     const std::vector<Symbol>& column(Symbol symbol) const { return columns_[symbol.id]; }
+    // The largest magnitude of the symbol's coefficients in the rows of restricted symbols (0
+    // when none mentions it): the numbers the simplex weighs the symbol's pivot elements and
+    // objective coefficients against (see Row::negligible()). Rows of variables take no part
+    // in either.
+    double columnScale(Symbol symbol) const;
     // Every basic symbol, by id.
     std::vector<Symbol> basicSymbols() const;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/objects/Console.h"
-#include "uikit/application/Window.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/Screen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "foundation/objects/Coder.h"
 #include "uikit/RegisterClasses.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controls/Control.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controls/Button.h"
 #include "uikit/controls/TextField.h"
 #include "uikit/views/Event.h"

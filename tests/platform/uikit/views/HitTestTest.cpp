@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/View.h"
 
 namespace {

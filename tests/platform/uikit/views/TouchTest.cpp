@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/Touch.h"
 #include "uikit/views/View.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quartzcore/Layer.h"
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/views/View.h"
 
 namespace {

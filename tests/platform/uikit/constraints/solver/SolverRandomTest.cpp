@@ -4,32 +4,19 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "platform/support/ConstraintViolation.h"
 #include "uikit/constraints/solver/Solver.h"
 
 namespace {
 
 using namespace uikit::layout;
-
-// How far the variables' values are from satisfying the constraint.
-double violation(const Constraint& constraint) {
-    double value = 0.0;
-    for (const Term& term : constraint.terms()) {
-        value += term.coefficient() * term.variable().value();
-    }
-    double difference = value - constraint.constant();
-    switch (constraint.relation()) {
-        case Relation::lessThanOrEqual:
-            return std::max(0.0, difference);
-        case Relation::greaterThanOrEqual:
-            return std::max(0.0, -difference);
-        case Relation::equal:
-            break;
-    }
-    return std::fabs(difference);
-}
+using testsupport::relativeViolation;
+using testsupport::violation;
 
 // The summed violation of the constraints of each priority below required. The solver's
 // answer is optimal when these, compared from the highest priority down, are as small as they
@@ -139,6 +126,118 @@ TEST(SolverRandomTest, IncrementalChangesReachTheOptimumOfASolveFromScratch) {
     // The walk meets both outcomes often enough to mean something.
     EXPECT_GT(refusals, 20);
     EXPECT_GT(constraints.size(), 30u);
+}
+
+// Systems of the shape that real layouts stress the solver with, many times over: tens of
+// variables, coefficients that are not 1, constraints at every priority, and a random walk of
+// additions, removals, new constants and suggested values. Pivots on such systems leave
+// coefficients of round-off size in the rows; whatever the walk does, the required constraints
+// in the solver must hold, and a required constraint that plainly contradicts one of them
+// (the same terms, a range that does not meet its range) must be refused.
+TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) {
+    std::mt19937 random(7356);
+    auto pick = [&](int count) {
+        return static_cast<int>(random() % static_cast<unsigned>(count));
+    };
+    // Two decimals, mostly of either sign, as layouts get from multipliers and ratios.
+    auto coefficient = [&]() {
+        double magnitude = pick(3) == 0 ? 1.0 : (pick(400) + 1) / 100.0;
+        return pick(2) == 0 ? -magnitude : magnitude;
+    };
+    auto number = [&](int range) { return (pick(2 * range * 1000 + 1) - range * 1000) / 1000.0; };
+    const double priorities[] = {1000, 1000, 1000, 999, 750, 510, 500, 250, 50, 1};
+    // The same terms in a range that does not meet the constraint's range.
+    auto contradiction = [&](const Constraint& constraint) {
+        double gap = 1 + pick(20);
+        Expression terms(constraint.terms(), 0.0);
+        Relation relation = constraint.relation();
+        if (relation == Relation::equal) {
+            relation = static_cast<Relation>(pick(3) - 1);
+        } else {
+            relation = relation == Relation::lessThanOrEqual ? Relation::greaterThanOrEqual
+                                                             : Relation::lessThanOrEqual;
+        }
+        // Above the constraint's range unless the contradiction is an upper bound.
+        double constant =
+            constraint.constant() + (relation == Relation::lessThanOrEqual ? -gap : gap);
+        return Constraint(terms, relation, constant);
+    };
+
+    int refusedContradictions = 0;
+    int suggestions = 0;
+    for (int system = 0; system < 300; ++system) {
+        SCOPED_TRACE("system " + std::to_string(system));
+        std::vector<Variable> variables;
+        int variableCount = 20 + pick(41);
+        for (int index = 0; index < variableCount; ++index) {
+            variables.emplace_back("v" + std::to_string(index));
+        }
+        auto randomConstraint = [&]() {
+            Expression lhs;
+            int termCount = 1 + pick(6);
+            for (int term = 0; term < termCount; ++term) {
+                lhs += coefficient() * Expression(variables[pick(variableCount)]);
+            }
+            return Constraint(lhs, static_cast<Relation>(pick(3) - 1), number(100),
+                              Strength(priorities[pick(10)]));
+        };
+
+        Solver solver;
+        std::vector<Constraint> constraints;
+        std::vector<Variable> edited;
+        for (int step = 0; step < 60; ++step) {
+            int operation = pick(20);
+            if (operation < 9 || constraints.empty()) {
+                Constraint constraint = randomConstraint();
+                if (!solver.addConstraint(constraint)) {
+                    constraints.push_back(constraint);
+                }
+            } else if (operation < 12) {
+                auto victim = constraints.begin() + pick(static_cast<int>(constraints.size()));
+                ASSERT_TRUE(solver.removeConstraint(*victim));
+                constraints.erase(victim);
+            } else if (operation < 15) {
+                const Constraint& constraint =
+                    constraints[pick(static_cast<int>(constraints.size()))];
+                double constant = number(100);
+                if (solver.setConstant(constraint, constant)) {
+                    EXPECT_TRUE(constraint.strength().isRequired());
+                } else {
+                    EXPECT_EQ(constraint.constant(), constant);
+                }
+            } else if (operation < 18) {
+                const Variable& variable = variables[pick(variableCount)];
+                if (!solver.hasEditVariable(variable)) {
+                    ASSERT_TRUE(
+                        solver.addEditVariable(variable, Strength(priorities[3 + pick(7)])));
+                    edited.push_back(variable);
+                }
+                ASSERT_TRUE(solver.suggestValue(variable, number(500)));
+                ++suggestions;
+            } else {
+                const Constraint& present = constraints[pick(static_cast<int>(constraints.size()))];
+                if (present.strength().isRequired()) {
+                    Constraint contrary = contradiction(present);
+                    EXPECT_TRUE(solver.addConstraint(contrary).has_value())
+                        << contrary.description() << " beside " << present.description();
+                    ++refusedContradictions;
+                }
+            }
+            solver.updateVariables();
+            for (const Constraint& constraint : constraints) {
+                if (constraint.strength().isRequired()) {
+                    EXPECT_LT(relativeViolation(constraint), 1e-6)
+                        << "step " << step << ": " << constraint.description();
+                }
+            }
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+    // The walks meet what they are meant to meet often enough to mean something.
+    EXPECT_GT(refusedContradictions, 300);
+    EXPECT_GT(suggestions, 1000);
 }
 
 }  // namespace

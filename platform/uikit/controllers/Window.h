@@ -27,6 +27,7 @@ class Window : public View {
     static std::shared_ptr<Window> keyWindow();
 
   protected:
+    std::shared_ptr<Window> asWindow() const override;
     void initWithFrame(const Rect& frame) override;
     bool initWithCoder(const foundation::Coder& coder) override;
 

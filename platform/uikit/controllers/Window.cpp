@@ -1,4 +1,4 @@
-#include "uikit/application/Window.h"
+#include "uikit/controllers/Window.h"
 
 #include "uikit/controllers/ViewController.h"
 #include "uikit/views/Screen.h"
@@ -20,6 +20,11 @@ std::shared_ptr<Window> Window::create() {
 
 std::shared_ptr<Window> Window::create(const Rect& frame) {
     return make<Window>(frame);
+}
+
+std::shared_ptr<Window> Window::asWindow() const {
+    return std::const_pointer_cast<Window>(
+        std::static_pointer_cast<const Window>(shared_from_this()));
 }
 
 void Window::initWithFrame(const Rect& frame) {
