@@ -13,8 +13,8 @@ namespace uikit {
 //
 // A finger drags the content on each axis where it is larger than the view (past an end
 // it follows at half the distance, as a rubber band). Let go, the content glides with the
-// finger's last speed and bounces back from the ends (see ScrollPhysics), as the window
-// advances it by the time that passed; a new touch stops it. The wheel moves it within
+// finger's last speed and bounces back from the ends (see ScrollPhysics), as its frame
+// clock advances it by the time that passed; a new touch stops it. The wheel moves it within
 // its range. A touch that hardly moved is a tap, which didTap hears.
 class ScrollView : public View {
   public:
