@@ -28,58 +28,12 @@ std::optional<CGFloat> finiteNumber(const Value& v) {
 }
 
 std::optional<Color> colorValue(const Value& v) {
-    if (auto c = std::get_if<coregraphics::Color>(&v)) {
-        return Color(*c);
-    }
-    return std::nullopt;
+    return foundation::readPropertyValue<Color>(v).value;
 }
 
 // An image or none (an image name that loaded nothing is none too); nothing for other values.
 std::optional<ImageRef> imageValue(const Value& v) {
-    if (foundation::isNone(v)) {
-        return ImageRef();
-    }
-    if (auto object = std::get_if<foundation::ObjectRef>(&v)) {
-        auto image = std::dynamic_pointer_cast<uikit::Image>(*object);
-        if (image || !*object) {
-            return image;
-        }
-    }
-    return std::nullopt;
-}
-
-Value valueOfImage(const ImageRef& image) {
-    return image ? Value(foundation::ObjectRef(image)) : Value();
-}
-
-// A colour or none; nothing for other values.
-std::optional<std::optional<Color>> optionalColorValue(const Value& v) {
-    if (foundation::isNone(v)) {
-        return std::optional<Color>();
-    }
-    if (auto color = colorValue(v)) {
-        return color;
-    }
-    return std::nullopt;
-}
-
-Value valueOfColor(const std::optional<Color>& color) {
-    return color ? Value(color->cgColor()) : Value();
-}
-
-// A key-value property: a value that `read` makes nothing of is ignored, and `write` turns
-// what the getter answers into a value.
-template <class Setter, class Getter, class Read, class Write>
-void addProperty(foundation::ClassBuilder<GradientSlider>& builder, const std::string& key,
-                 Setter set, Getter get, Read read, Write write) {
-    builder.property(
-        key,
-        [set, read](GradientSlider& slider, const Value& v) {
-            if (auto x = read(v)) {
-                (slider.*set)(*x);
-            }
-        },
-        [get, write](const GradientSlider& slider) { return write((slider.*get)()); });
+    return foundation::readPropertyValue<ImageRef>(v).value;
 }
 
 }  // namespace
@@ -158,10 +112,10 @@ void GradientSlider::encodeWithCoder(foundation::Coder& coder) const {
     coder.encode("value", _value);
     coder.encode("minimumValue", minimumValue_);
     coder.encode("maximumValue", maximumValue_);
-    coder.encode("minimumValueImage", valueOfImage(minimumValueImage_));
-    coder.encode("maximumValueImage", valueOfImage(maximumValueImage_));
+    coder.encode("minimumValueImage", foundation::propertyValue(minimumValueImage_));
+    coder.encode("maximumValueImage", foundation::propertyValue(maximumValueImage_));
     coder.encode("thickness", thickness_);
-    coder.encode("thumbIcon", valueOfImage(thumbIcon_));
+    coder.encode("thumbIcon", foundation::propertyValue(thumbIcon_));
 }
 
 void GradientSlider::setHasRainbow(bool hasRainbow) {
@@ -426,28 +380,20 @@ void GradientSlider::endTracking(const uikit::Touch* touch, const uikit::Event* 
 
 foundation::ClassInfo GradientSlider::describeClass() {
     using S = GradientSlider;
-    auto plain = [](auto x) { return Value(x); };
-    foundation::ClassBuilder<S> builder("GradientSlider", "UIControl");
-    builder.withCoder([](foundation::Coder& c) { return View::makeWithCoder<S>(c); });
-    addProperty(builder, "hasRainbow", &S::setHasRainbow, &S::hasRainbow, foundation::flagValue,
-                plain);
-    addProperty(builder, "minColor", &S::setMinColor, &S::minColor, colorValue, valueOfColor);
-    addProperty(builder, "maxColor", &S::setMaxColor, &S::maxColor, colorValue, valueOfColor);
-    addProperty(builder, "value", &S::setValue, &S::value, foundation::numberValue, plain);
-    addProperty(builder, "minimumValue", &S::setMinimumValue, &S::minimumValue,
-                foundation::numberValue, plain);
-    addProperty(builder, "maximumValue", &S::setMaximumValue, &S::maximumValue,
-                foundation::numberValue, plain);
-    addProperty(builder, "minimumValueImage", &S::setMinimumValueImage, &S::minimumValueImage,
-                imageValue, valueOfImage);
-    addProperty(builder, "maximumValueImage", &S::setMaximumValueImage, &S::maximumValueImage,
-                imageValue, valueOfImage);
-    addProperty(builder, "thickness", &S::setThickness, &S::thickness, foundation::numberValue,
-                plain);
-    addProperty(builder, "trackBorderColor", &S::setTrackBorderColor, &S::trackBorderColor,
-                optionalColorValue, valueOfColor);
-    addProperty(builder, "trackBorderWidth", &S::setTrackBorderWidth, &S::trackBorderWidth,
-                foundation::numberValue, plain);
-    addProperty(builder, "thumbIcon", &S::setThumbIcon, &S::thumbIcon, imageValue, valueOfImage);
-    return builder.build();
+    return foundation::ClassBuilder<S>("GradientSlider", "UIControl")
+        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<S>(c); })
+        .codesItsOwnKeys()
+        .property("hasRainbow", &S::setHasRainbow, &S::hasRainbow)
+        .property("minColor", &S::setMinColor, &S::minColor)
+        .property("maxColor", &S::setMaxColor, &S::maxColor)
+        .property("value", &S::setValue, &S::value)
+        .property("minimumValue", &S::setMinimumValue, &S::minimumValue)
+        .property("maximumValue", &S::setMaximumValue, &S::maximumValue)
+        .property("minimumValueImage", &S::setMinimumValueImage, &S::minimumValueImage)
+        .property("maximumValueImage", &S::setMaximumValueImage, &S::maximumValueImage)
+        .property("thickness", &S::setThickness, &S::thickness)
+        .property("trackBorderColor", &S::setTrackBorderColor, &S::trackBorderColor)
+        .property("trackBorderWidth", &S::setTrackBorderWidth, &S::trackBorderWidth)
+        .property("thumbIcon", &S::setThumbIcon, &S::thumbIcon)
+        .build();
 }

@@ -4,7 +4,6 @@
 #include "foundation/objects/ClassRegistry.h"
 
 using coregraphics::CGFloat;
-using foundation::Value;
 using uikit::Color;
 using uikit::View;
 
@@ -16,38 +15,6 @@ std::optional<Color> toColor(const std::optional<coregraphics::Color>& color) {
 
 std::optional<coregraphics::Color> toLayerColor(const std::optional<Color>& color) {
     return color ? std::optional(color->cgColor()) : std::nullopt;
-}
-
-using Builder = foundation::ClassBuilder<View>;
-
-Builder& numberProperty(Builder& builder, const std::string& key, void (*set)(View&, CGFloat),
-                        CGFloat (*get)(const View&)) {
-    return builder.property(
-        key,
-        [set](View& view, const Value& v) {
-            if (auto n = foundation::numberValue(v)) {
-                set(view, *n);
-            }
-        },
-        [get](const View& view) { return Value(get(view)); });
-}
-
-Builder& colorProperty(Builder& builder, const std::string& key,
-                       void (*set)(View&, const std::optional<Color>&),
-                       std::optional<Color> (*get)(const View&)) {
-    return builder.property(
-        key,
-        [set](View& view, const Value& v) {
-            if (auto color = std::get_if<coregraphics::Color>(&v)) {
-                set(view, Color(*color));
-            } else if (foundation::isNone(v)) {
-                set(view, std::nullopt);
-            }
-        },
-        [get](const View& view) {
-            auto color = get(view);
-            return color ? Value(color->cgColor()) : Value();
-        });
 }
 
 }  // namespace
@@ -129,35 +96,15 @@ void setBorderWidth(View& view, CGFloat width) {
 }
 
 void registerViewStyling() {
-    Builder builder("UIView", "UIResponder");
-    numberProperty(builder, "cornerRadius", setCornerRadius, cornerRadius);
-    builder.property(
-        "shadow",
-        [](View& view, const Value& v) {
-            if (auto on = foundation::flagValue(v)) {
-                setShadow(view, *on);
-            }
-        },
-        [](const View& view) { return Value(shadow(view)); });
-    colorProperty(builder, "shadowColor", setShadowColor, shadowColor);
-    builder.property(
-        "shadowOpacity",
-        [](View& view, const Value& v) {
-            if (auto n = foundation::numberValue(v)) {
-                setShadowOpacity(view, static_cast<float>(*n));
-            }
-        },
-        [](const View& view) { return Value(static_cast<double>(shadowOpacity(view))); });
-    builder.property(
-        "shadowOffset",
-        [](View& view, const Value& v) {
-            if (auto offset = std::get_if<coregraphics::Size>(&v)) {
-                setShadowOffset(view, *offset);
-            }
-        },
-        [](const View& view) { return Value(shadowOffset(view)); });
-    numberProperty(builder, "shadowRadius", setShadowRadius, shadowRadius);
-    numberProperty(builder, "borderWidth", setBorderWidth, borderWidth);
-    colorProperty(builder, "borderColor", setBorderColor, borderColor);
-    foundation::ClassRegistry::shared().extendClass(builder.build());
+    foundation::ClassRegistry::shared().extendClass(
+        foundation::ClassBuilder<View>("UIView", "UIResponder")
+            .property("cornerRadius", setCornerRadius, cornerRadius)
+            .property("shadow", setShadow, shadow)
+            .property("shadowColor", setShadowColor, shadowColor)
+            .property("shadowOpacity", setShadowOpacity, shadowOpacity)
+            .property("shadowOffset", setShadowOffset, shadowOffset)
+            .property("shadowRadius", setShadowRadius, shadowRadius)
+            .property("borderWidth", setBorderWidth, borderWidth)
+            .property("borderColor", setBorderColor, borderColor)
+            .build());
 }

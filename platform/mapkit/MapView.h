@@ -24,12 +24,7 @@ class MapView : public uikit::View {
     MapType mapType() const { return mapType_; }
     void setMapType(MapType type) { mapType_ = type; }
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     MapType mapType_ = MapType::standard;

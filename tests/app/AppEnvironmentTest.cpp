@@ -9,7 +9,8 @@ TEST(AppEnvironmentTest, GivesEachTestEmptyDefaultsAndFindsPresentedAlerts) {
     testsupport::AppEnvironment environment;
     EXPECT_FALSE(foundation::UserDefaults::standard().valueForKey("token").has_value());
     foundation::UserDefaults::standard().setObject("abc", "token");
-    EXPECT_TRUE(std::filesystem::exists(environment.dataDirectory() / "UserDefaults.json"));
+    // Kept where the environment points the app: the next launch there reads it.
+    EXPECT_EQ(foundation::UserDefaults(environment.dataDirectory()).stringForKey("token"), "abc");
 
     auto screen = testsupport::AppEnvironment::loadScreen<uikit::ViewController>("SendEmailVC");
     ASSERT_NE(screen, nullptr);

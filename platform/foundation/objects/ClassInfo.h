@@ -22,15 +22,24 @@ struct ClassInfo {
     struct Property {
         std::function<void(Object&, const Value&)> set;
         std::function<Value(const Object&)> get;
+        // Null, or false for a value of the property's kind that it cannot hold (a number that
+        // names no case of an enumeration); setting such a value changes nothing.
+        std::function<bool(const Value&)> accepts;
     };
 
     std::string name;
     std::string superclassName;  // empty for a root class
     std::type_index type = typeid(void);
+    // True for an object of the class or of one of its subclasses, registered or not.
+    std::function<bool(const Object&)> isInstance;
     std::function<ObjectRef()> make;
     // The initialiser from a coder; a null result means the object could not be decoded.
     // Classes without one are made with `make` and then configured by key.
     std::function<ObjectRef(Coder&)> makeWithCoder;
+    // Whether keyed coding (Object::applyCodedValues / encodeRegisteredValues) covers this
+    // class's properties; false for a class whose initialiser and encoder read and write its
+    // own keys in an order and form of its own.
+    bool keyedCoding = true;
     std::map<std::string, OutletSetter, std::less<>> outlets;
     std::map<std::string, Action, std::less<>> actions;
     std::map<std::string, Property, std::less<>> properties;

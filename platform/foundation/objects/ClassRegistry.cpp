@@ -1,5 +1,7 @@
 #include "foundation/objects/ClassRegistry.h"
 
+#include "foundation/objects/Object.h"
+
 namespace foundation {
 
 ClassRegistry& ClassRegistry::shared() {
@@ -47,6 +49,30 @@ const ClassInfo* ClassRegistry::find(std::type_index type) const {
 
 const ClassInfo* ClassRegistry::superclassOf(const ClassInfo& info) const {
     return info.superclassName.empty() ? nullptr : find(info.superclassName);
+}
+
+const ClassInfo* ClassRegistry::nearestClassOf(const Object& object) const {
+    if (const ClassInfo* info = find(std::type_index(typeid(object)))) {
+        return info;
+    }
+    std::lock_guard lock(mutex_);
+    auto depth = [this](const ClassInfo& info) {
+        int hops = 0;
+        for (auto it = byName_.find(info.superclassName); it != byName_.end();
+             it = byName_.find(it->second->superclassName)) {
+            ++hops;
+        }
+        return hops;
+    };
+    const ClassInfo* nearest = nullptr;
+    int nearestDepth = -1;
+    for (const auto& [name, info] : byName_) {
+        if (info->isInstance && info->isInstance(object) && depth(*info) > nearestDepth) {
+            nearest = info.get();
+            nearestDepth = depth(*info);
+        }
+    }
+    return nearest;
 }
 
 bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor) const {

@@ -28,6 +28,9 @@ class ClassRegistry {
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
     const ClassInfo* superclassOf(const ClassInfo& info) const;
+    // The registered class of the object's type, or else, for a subclass that was never
+    // registered, the most derived registered class it belongs to; null when there is none.
+    const ClassInfo* nearestClassOf(const Object& object) const;
     // True when `name` is `ancestor` or one of its subclasses.
     bool isSubclass(std::string_view name, std::string_view ancestor) const;
     // A plain instance of the named class, or null when the name is unknown.

@@ -3,9 +3,12 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/Coder.h"
 
 namespace foundation {
 
@@ -32,6 +35,26 @@ const typename Table::mapped_type* findEntry(const Object& object, Table ClassIn
         auto it = (info.*table).find(key);
         return it == (info.*table).end() ? nullptr : &it->second;
     });
+}
+
+// The properties keyed coding covers, each key with the property of the most derived class
+// that has it, listed base classes first.
+std::vector<std::pair<std::string_view, const ClassInfo::Property*>> codedProperties(
+    const Object& object) {
+    std::vector<std::pair<std::string_view, const ClassInfo::Property*>> found;
+    std::set<std::string_view> keys;
+    const ClassRegistry& registry = ClassRegistry::shared();
+    for (const ClassInfo* info = registry.nearestClassOf(object); info != nullptr;
+         info = registry.superclassOf(*info)) {
+        std::vector<std::pair<std::string_view, const ClassInfo::Property*>> own;
+        for (const auto& [key, property] : info->properties) {
+            if (keys.insert(key).second && info->keyedCoding) {
+                own.emplace_back(key, &property);
+            }
+        }
+        found.insert(found.begin(), own.begin(), own.end());
+    }
+    return found;
 }
 
 }  // namespace
@@ -81,6 +104,27 @@ std::optional<Value> Object::valueForKey(std::string_view key) const {
 
 bool Object::hasKey(std::string_view key) const {
     return findEntry(*this, &ClassInfo::properties, key) != nullptr;
+}
+
+bool Object::validateValueForKey(std::string_view key, const Value& value) const {
+    auto property = findEntry(*this, &ClassInfo::properties, key);
+    return property == nullptr || !property->accepts || property->accepts(value);
+}
+
+void Object::applyCodedValues(const Coder& coder) {
+    for (const auto& [key, property] : codedProperties(*this)) {
+        if (property->set && coder.containsValueForKey(key)) {
+            property->set(*this, coder.decode(key));
+        }
+    }
+}
+
+void Object::encodeRegisteredValues(Coder& coder) const {
+    for (const auto& [key, property] : codedProperties(*this)) {
+        if (property->get) {
+            coder.encode(std::string(key), property->get(*this));
+        }
+    }
 }
 
 bool Object::setOutlet(std::string_view name, const ObjectRef& destination) {

@@ -32,6 +32,10 @@ class Object : public std::enable_shared_from_this<Object> {
     std::optional<Value> valueForKey(std::string_view key) const;
     // True when some class in the chain has the key-value property.
     bool hasKey(std::string_view key) const;
+    // False when the key's property refuses the value: one of its kind that it cannot hold,
+    // such as a number that names no case of an enumeration. Setting that value by key
+    // changes nothing; a storyboard that gives it is in error.
+    bool validateValueForKey(std::string_view key, const Value& value) const;
     bool setOutlet(std::string_view name, const ObjectRef& destination);
     bool respondsToSelector(std::string_view selector) const;
     // Sends the action to this object; false when it does not respond to the selector.
@@ -50,6 +54,16 @@ class Object : public std::enable_shared_from_this<Object> {
     std::weak_ptr<T> weakAs() {
         return sharedAs<T>();
     }
+
+  protected:
+    // The two halves of keyed coding, for the initialiser from a coder and the encoder of a
+    // class: they cover the properties of every class in the object's chain, from its
+    // registered class (see ClassRegistry::nearestClassOf) up, except classes that code their
+    // keys themselves (see ClassInfo).
+    // Applying sets the coder's values by key, base classes' first; encoding writes the value
+    // of every property that has a getter.
+    void applyCodedValues(const Coder& coder);
+    void encodeRegisteredValues(Coder& coder) const;
 
   private:
     std::map<const void*, Value> associated_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,16 +33,6 @@ inline std::optional<double> numberValue(const Value& v) {
         return *b ? 1.0 : 0.0;
     }
     return std::nullopt;
-}
-
-// A number that fits an int, truncated towards zero; nothing for NaN or one out of range, so
-// that enumerations and counts never come from an overflowing conversion.
-inline std::optional<int> integerValue(const Value& v) {
-    auto n = numberValue(v);
-    if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) {
-        return std::nullopt;
-    }
-    return static_cast<int>(*n);
 }
 
 // A flag: a bool, or a number read as true when it is not 0.

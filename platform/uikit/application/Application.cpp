@@ -11,6 +11,7 @@
 #include "dispatch/MainQueue.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/net/NetworkEnvironment.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Console.h"
 #include "uikit/application/SceneManifest.h"
@@ -186,6 +187,10 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();
     return 0;
+}
+
+foundation::ClassInfo Application::describeClass() {
+    return foundation::ClassBuilder<Application>("UIApplication", "UIResponder").build();
 }
 
 }  // namespace uikit

@@ -47,6 +47,8 @@ class Application : public Responder {
     // Sends every connected scene to the background and disconnects it, as when the app ends.
     void terminate();
 
+    static foundation::ClassInfo describeClass();
+
   private:
     foundation::ObjectRef delegate_;
     std::vector<std::shared_ptr<WindowScene>> scenes_;

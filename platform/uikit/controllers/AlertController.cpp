@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ClassBuilder.h"
+
 namespace uikit {
 
 std::shared_ptr<AlertController> AlertController::create(std::optional<std::string> title,
@@ -43,6 +45,11 @@ bool AlertController::chooseAction(const std::shared_ptr<AlertAction>& action) {
 
 bool AlertController::chooseAction(const std::string& title) {
     return chooseAction(actionTitled(title));
+}
+
+foundation::ClassInfo AlertController::describeClass() {
+    return foundation::ClassBuilder<AlertController>("UIAlertController", "UIViewController")
+        .build();
 }
 
 }  // namespace uikit

@@ -33,6 +33,8 @@ class AlertController : public ViewController {
     bool chooseAction(const std::shared_ptr<AlertAction>& action);
     bool chooseAction(const std::string& title);
 
+    static foundation::ClassInfo describeClass();
+
   private:
     std::optional<std::string> title_;
     std::optional<std::string> message_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ClassBuilder.h"
+
 namespace uikit {
 
 std::shared_ptr<NavigationController> NavigationController::create() {
@@ -81,6 +83,13 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
 void NavigationController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     showOnlyChildView(topViewController());
+}
+
+foundation::ClassInfo NavigationController::describeClass() {
+    return foundation::ClassBuilder<NavigationController>("UINavigationController",
+                                                          "UIViewController")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<NavigationController>(c); })
+        .build();
 }
 
 }  // namespace uikit

@@ -31,6 +31,8 @@ class NavigationController : public ViewController {
     std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
 
     void viewWillAppear(bool animated) override;
+
+    static foundation::ClassInfo describeClass();
 };
 
 }  // namespace uikit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ClassBuilder.h"
+
 namespace uikit {
 
 std::shared_ptr<TabBarController> TabBarController::create() {
@@ -48,6 +50,14 @@ void TabBarController::setSelectedViewController(
 void TabBarController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     showOnlyChildView(selectedViewController());
+}
+
+foundation::ClassInfo TabBarController::describeClass() {
+    using T = TabBarController;
+    return foundation::ClassBuilder<T>("UITabBarController", "UIViewController")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<T>(c); })
+        .property("selectedIndex", &T::setSelectedIndex, &T::selectedIndex)
+        .build();
 }
 
 }  // namespace uikit

@@ -30,6 +30,8 @@ class TabBarController : public ViewController {
 
     void viewWillAppear(bool animated) override;
 
+    static foundation::ClassInfo describeClass();
+
   private:
     std::size_t selectedIndex_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "foundation/objects/ClassRegistry.h"
+#include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/Console.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/TabBarController.h"
@@ -37,17 +37,7 @@ std::shared_ptr<ViewController> ViewController::create() {
 }
 
 bool ViewController::initWithCoder(const foundation::Coder& coder) {
-    const foundation::ClassInfo* info =
-        foundation::ClassRegistry::shared().find("UIViewController");
-    if (info == nullptr) {
-        return true;
-    }
-    for (const auto& [key, value] : coder.values()) {
-        auto property = info->properties.find(key);
-        if (property != info->properties.end() && property->second.set) {
-            property->second.set(*this, value);
-        }
-    }
+    applyCodedValues(coder);
     return true;
 }
 
@@ -284,6 +274,17 @@ std::shared_ptr<Responder> ViewController::nextResponder() const {
         return shown->superview();
     }
     return nullptr;
+}
+
+foundation::ClassInfo ViewController::describeClass() {
+    using V = ViewController;
+    return foundation::ClassBuilder<V>("UIViewController", "UIResponder")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<V>(c); })
+        .property("title", &V::setTitle, &V::title)
+        .enumeration("modalPresentationStyle", &V::setModalPresentationStyle,
+                     &V::modalPresentationStyle, ModalPresentationStyle::automatic,
+                     ModalPresentationStyle::popover)
+        .build();
 }
 
 }  // namespace uikit

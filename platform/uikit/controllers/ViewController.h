@@ -56,6 +56,8 @@ class ViewController : public Responder {
                                                                               : nullptr;
     }
 
+    static foundation::ClassInfo describeClass();
+
     // The root view: loaded on the first call (loadView, then viewDidLoad, once).
     const std::shared_ptr<View>& view();
     std::shared_ptr<View> viewIfLoaded() const { return loaded_ ? view_ : nullptr; }
@@ -112,8 +114,9 @@ class ViewController : public Responder {
     bool hasAppeared() const { return appeared_; }
 
   protected:
-    // Applies the coder's values for the keys registered for "UIViewController"; an override
-    // calls the base first and returns false to yield no controller.
+    // Applies the coder's values for the keys registered for the controller's class chain (see
+    // Object::applyCodedValues); an override calls the base first and returns false to yield
+    // no controller.
     virtual bool initWithCoder(const foundation::Coder& coder);
 
     // The children whose views are shown now: by default those whose loaded view is inside

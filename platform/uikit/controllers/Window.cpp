@@ -1,5 +1,6 @@
 #include "uikit/controllers/Window.h"
 
+#include "foundation/objects/ClassBuilder.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/views/Screen.h"
 
@@ -82,6 +83,12 @@ bool Window::isKeyWindow() const {
 
 std::shared_ptr<Window> Window::keyWindow() {
     return keyWindowSlot().lock();
+}
+
+foundation::ClassInfo Window::describeClass() {
+    return foundation::ClassBuilder<Window>("UIWindow", "UIView")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<Window>(c); })
+        .build();
 }
 
 }  // namespace uikit

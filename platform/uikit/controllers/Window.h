@@ -26,6 +26,8 @@ class Window : public View {
     bool isKeyWindow() const;
     static std::shared_ptr<Window> keyWindow();
 
+    static foundation::ClassInfo describeClass();
+
   protected:
     std::shared_ptr<Window> asWindow() const override;
     void initWithFrame(const Rect& frame) override;

@@ -8,8 +8,6 @@
 
 namespace uikit {
 
-using foundation::Value;
-
 namespace {
 
 // The entry for the state, else the one for the normal state.
@@ -186,53 +184,21 @@ foundation::ClassInfo Button::describeClass() {
             }
             return prefix + name;
         };
-        builder
-            .property(
-                key("title"),
-                [state](Button& button, const Value& v) {
-                    if (auto text = std::get_if<std::string>(&v)) {
-                        button.setTitle(*text, state);
-                    } else if (foundation::isNone(v)) {
-                        button.setTitle(std::nullopt, state);
-                    }
-                },
-                [state](const Button& button) {
-                    auto title = button.titleForState(state);
-                    return title ? Value(*title) : Value();
-                })
-            .property(
-                key("titleColor"),
-                [state](Button& button, const Value& v) {
-                    if (auto color = std::get_if<coregraphics::Color>(&v)) {
-                        button.setTitleColor(Color(*color), state);
-                    } else if (foundation::isNone(v)) {
-                        button.setTitleColor(std::nullopt, state);
-                    }
-                },
-                [state](const Button& button) {
-                    auto color = button.titleColorForState(state);
-                    return color ? Value(color->cgColor()) : Value();
-                })
-            .property(
-                key("image"),
-                [state](Button& button, const Value& v) {
-                    if (auto image = Image::fromValue(v)) {
-                        button.setImage(*image, state);
-                    }
-                },
-                [state](const Button& button) {
-                    return Image::toValue(button.imageForState(state));
-                })
-            .property(
-                key("backgroundImage"),
-                [state](Button& button, const Value& v) {
-                    if (auto image = Image::fromValue(v)) {
-                        button.setBackgroundImage(*image, state);
-                    }
-                },
-                [state](const Button& button) {
-                    return Image::toValue(button.backgroundImageForState(state));
-                });
+        // The accessors of this state.
+        auto set = [state](auto setter) {
+            return [setter, state](Button& button, auto value) {
+                (button.*setter)(std::move(value), state);
+            };
+        };
+        auto get = [state](auto getter) {
+            return [getter, state](const Button& button) { return (button.*getter)(state); };
+        };
+        builder.property(key("title"), set(&Button::setTitle), get(&Button::titleForState))
+            .property(key("titleColor"), set(&Button::setTitleColor),
+                      get(&Button::titleColorForState))
+            .property(key("image"), set(&Button::setImage), get(&Button::imageForState))
+            .property(key("backgroundImage"), set(&Button::setBackgroundImage),
+                      get(&Button::backgroundImageForState));
     }
     return builder.build();
 }

@@ -88,19 +88,6 @@ unsigned Control::state() const {
     return mask;
 }
 
-bool Control::initWithCoder(const foundation::Coder& coder) {
-    if (!View::initWithCoder(coder)) {
-        return false;
-    }
-    applyCodedValues(coder, "UIControl");
-    return true;
-}
-
-void Control::encodeWithCoder(foundation::Coder& coder) const {
-    View::encodeWithCoder(coder);
-    encodeRegisteredValues(coder, "UIControl");
-}
-
 bool Control::isInsideTouchArea(const Touch& touch) const {
     return bounds().insetBy(-touchSlop, -touchSlop).contains(touch.locationInView(this));
 }
@@ -186,22 +173,8 @@ void Control::cancelTracking(const Event*) {}
 
 foundation::ClassInfo Control::describeClass() {
     return foundation::ClassBuilder<Control>("UIControl", "UIView")
-        .property(
-            "enabled",
-            [](Control& c, const foundation::Value& v) {
-                if (auto flag = std::get_if<bool>(&v)) {
-                    c.setEnabled(*flag);
-                }
-            },
-            [](const Control& c) { return foundation::Value(c.isEnabled()); })
-        .property(
-            "selected",
-            [](Control& c, const foundation::Value& v) {
-                if (auto flag = std::get_if<bool>(&v)) {
-                    c.setSelected(*flag);
-                }
-            },
-            [](const Control& c) { return foundation::Value(c.isSelected()); })
+        .property("enabled", &Control::setEnabled, &Control::isEnabled)
+        .property("selected", &Control::setSelected, &Control::isSelected)
         .build();
 }
 

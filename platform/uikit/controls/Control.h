@@ -105,13 +105,7 @@ class Control : public View {
     bool isTracking() const { return tracking_; }
     bool isTouchInside() const { return touchInside_; }
 
-    // Archives the keys registered for "UIControl" after the view's.
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     struct TargetAction {

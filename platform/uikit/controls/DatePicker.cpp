@@ -27,18 +27,8 @@ coregraphics::Size DatePicker::intrinsicContentSize() const {
 
 foundation::ClassInfo DatePicker::describeClass() {
     return foundation::ClassBuilder<DatePicker>("UIDatePicker", "UIControl")
-        .property(
-            "datePickerMode",
-            [](DatePicker& picker, const Value& v) {
-                auto n = foundation::integerValue(v);
-                if (n && *n >= static_cast<int>(Mode::time) &&
-                    *n <= static_cast<int>(Mode::countDownTimer)) {
-                    picker.setDatePickerMode(static_cast<Mode>(*n));
-                }
-            },
-            [](const DatePicker& picker) {
-                return Value(static_cast<double>(static_cast<int>(picker.datePickerMode())));
-            })
+        .enumeration("datePickerMode", &DatePicker::setDatePickerMode, &DatePicker::datePickerMode,
+                     Mode::time, Mode::countDownTimer)
         .build();
 }
 

@@ -8,28 +8,10 @@
 
 namespace uikit {
 
-using foundation::Value;
-
 namespace {
 
 // The rounded-rect border's inset on each side.
 constexpr coregraphics::CGFloat roundedRectInset = 7;
-
-// A key whose value is the enumeration's number, as storyboards carry it.
-template <class E>
-void enumProperty(foundation::ClassBuilder<TextField>& builder, const std::string& key,
-                  void (TextField::*set)(E), E (TextField::*get)() const) {
-    builder.property(
-        key,
-        [set](TextField& field, const Value& v) {
-            if (auto n = foundation::integerValue(v)) {
-                (field.*set)(static_cast<E>(*n));
-            }
-        },
-        [get](const TextField& field) {
-            return Value(static_cast<double>(static_cast<int>((field.*get)())));
-        });
-}
 
 }  // namespace
 
@@ -255,45 +237,24 @@ coregraphics::Size TextField::intrinsicContentSize() const {
 }
 
 foundation::ClassInfo TextField::describeClass() {
-    foundation::ClassBuilder<TextField> builder("UITextField", "UIControl");
-    builder.outlet("delegate", &TextField::delegate_)
-        .property(
-            "text",
-            [](TextField& field, const Value& v) {
-                if (auto text = std::get_if<std::string>(&v)) {
-                    field.setText(*text);
-                } else if (foundation::isNone(v)) {
-                    field.setText(std::nullopt);
-                }
-            },
-            [](const TextField& field) { return Value(field.text().value_or("")); })
-        .property(
-            "placeholder",
-            [](TextField& field, const Value& v) {
-                if (auto text = std::get_if<std::string>(&v)) {
-                    field.setPlaceholder(*text);
-                } else if (foundation::isNone(v)) {
-                    field.setPlaceholder(std::nullopt);
-                }
-            },
-            [](const TextField& field) {
-                auto placeholder = field.placeholder();
-                return placeholder ? Value(*placeholder) : Value();
-            })
-        .property(
-            "secureTextEntry",
-            [](TextField& field, const Value& v) {
-                if (auto secure = foundation::flagValue(v)) {
-                    field.setSecureTextEntry(*secure);
-                }
-            },
-            [](const TextField& field) { return Value(field.isSecureTextEntry()); });
-    enumProperty(builder, "borderStyle", &TextField::setBorderStyle, &TextField::borderStyle);
-    enumProperty(builder, "keyboardType", &TextField::setKeyboardType, &TextField::keyboardType);
-    enumProperty(builder, "clearButtonMode", &TextField::setClearButtonMode,
-                 &TextField::clearButtonMode);
-    enumProperty(builder, "leftViewMode", &TextField::setLeftViewMode, &TextField::leftViewMode);
-    enumProperty(builder, "rightViewMode", &TextField::setRightViewMode, &TextField::rightViewMode);
+    using F = TextField;
+    using Mode = TextFieldViewMode;
+    foundation::ClassBuilder<F> builder("UITextField", "UIControl");
+    builder.outlet("delegate", &F::delegate_)
+        .property("text", &F::setText,
+                  [](const F& field) { return std::optional(field.text().value_or("")); })
+        .property("placeholder", &F::setPlaceholder, &F::placeholder)
+        .property("secureTextEntry", &F::setSecureTextEntry, &F::isSecureTextEntry)
+        .enumeration("borderStyle", &F::setBorderStyle, &F::borderStyle, TextBorderStyle::none,
+                     TextBorderStyle::roundedRect)
+        .enumeration("keyboardType", &F::setKeyboardType, &F::keyboardType,
+                     KeyboardType::defaultType, KeyboardType::asciiCapableNumberPad)
+        .enumeration("clearButtonMode", &F::setClearButtonMode, &F::clearButtonMode, Mode::never,
+                     Mode::always)
+        .enumeration("leftViewMode", &F::setLeftViewMode, &F::leftViewMode, Mode::never,
+                     Mode::always)
+        .enumeration("rightViewMode", &F::setRightViewMode, &F::rightViewMode, Mode::never,
+                     Mode::always);
     return addTextStyleProperties(builder).build();
 }
 

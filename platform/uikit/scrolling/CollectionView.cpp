@@ -15,19 +15,6 @@ std::shared_ptr<CollectionView> CollectionView::create(
     return view;
 }
 
-bool CollectionView::initWithCoder(const foundation::Coder& coder) {
-    if (!ScrollView::initWithCoder(coder)) {
-        return false;
-    }
-    applyCodedValues(coder, "UICollectionView");
-    return true;
-}
-
-void CollectionView::encodeWithCoder(foundation::Coder& coder) const {
-    ScrollView::encodeWithCoder(coder);
-    encodeRegisteredValues(coder, "UICollectionView");
-}
-
 void CollectionView::setDataSource(const std::weak_ptr<CollectionViewDataSource>& dataSource) {
     dataSource_ = dataSource;
     invalidateItems();
@@ -182,17 +169,17 @@ foundation::ClassInfo CollectionView::describeClass() {
         .outlet("dataSource", &CollectionView::setDataSource)
         .outlet("delegate", &CollectionView::setDelegate);
     // A storyboard sets the measures of the collection's flow layout on the collection.
-    for (std::string key : {"itemSize", "minimumLineSpacing", "minimumInteritemSpacing",
-                            "sectionInset", "scrollDirection"}) {
+    for (auto [key, property] : CollectionViewFlowLayout::describeClass().properties) {
         builder.property(
-            key,
-            [key](CollectionView& view, const foundation::Value& v) {
-                view.layout_->setValueForKey(key, v);
-            },
-            [key](const CollectionView& view) {
-                auto value = view.layout_->valueForKey(key);
-                return value ? *value : foundation::Value();
-            });
+            key, {.set =
+                      [set = property.set](foundation::Object& view, const foundation::Value& v) {
+                          set(*static_cast<CollectionView&>(view).layout_, v);
+                      },
+                  .get =
+                      [get = property.get](const foundation::Object& view) {
+                          return get(*static_cast<const CollectionView&>(view).layout_);
+                      },
+                  .accepts = property.accepts});
     }
     return builder.build();
 }

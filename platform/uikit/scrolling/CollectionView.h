@@ -76,12 +76,7 @@ class CollectionView : public ScrollView {
 
     void layoutSubviews() override;
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     void invalidateItems();

@@ -27,12 +27,7 @@ class CollectionViewCell : public View {
 
     void layoutSubviews() override;
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     std::shared_ptr<View> contentView_;

@@ -172,50 +172,15 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAt
 }
 
 foundation::ClassInfo CollectionViewFlowLayout::describeClass() {
-    using foundation::Value;
-    auto number = [](auto set) {
-        return [set](CollectionViewFlowLayout& layout, const Value& v) {
-            if (auto n = std::get_if<double>(&v)) {
-                set(layout, *n);
-            }
-        };
-    };
-    return foundation::ClassBuilder<CollectionViewFlowLayout>("UICollectionViewFlowLayout", "")
-        .property(
-            "itemSize",
-            [](CollectionViewFlowLayout& layout, const Value& v) {
-                if (auto size = std::get_if<Size>(&v)) {
-                    layout.setItemSize(*size);
-                }
-            },
-            [](const CollectionViewFlowLayout& layout) { return Value(layout.itemSize()); })
-        .property("minimumLineSpacing",
-                  number([](CollectionViewFlowLayout& l, double n) { l.setMinimumLineSpacing(n); }),
-                  [](const CollectionViewFlowLayout& layout) {
-                      return Value(layout.minimumLineSpacing());
-                  })
-        .property("minimumInteritemSpacing", number([](CollectionViewFlowLayout& l, double n) {
-                      l.setMinimumInteritemSpacing(n);
-                  }),
-                  [](const CollectionViewFlowLayout& layout) {
-                      return Value(layout.minimumInteritemSpacing());
-                  })
-        .property(
-            "sectionInset",
-            [](CollectionViewFlowLayout& layout, const Value& v) {
-                if (auto inset = std::get_if<EdgeInsets>(&v)) {
-                    layout.setSectionInset(*inset);
-                }
-            },
-            [](const CollectionViewFlowLayout& layout) { return Value(layout.sectionInset()); })
-        .property("scrollDirection", number([](CollectionViewFlowLayout& l, double n) {
-                      if (n == 0 || n == 1) {
-                          l.setScrollDirection(static_cast<ScrollDirection>(static_cast<int>(n)));
-                      }
-                  }),
-                  [](const CollectionViewFlowLayout& layout) {
-                      return Value(static_cast<double>(layout.scrollDirection()));
-                  })
+    using L = CollectionViewFlowLayout;
+    return foundation::ClassBuilder<L>("UICollectionViewFlowLayout", "")
+        .property("itemSize", &L::setItemSize, &L::itemSize)
+        .property("minimumLineSpacing", &L::setMinimumLineSpacing, &L::minimumLineSpacing)
+        .property("minimumInteritemSpacing", &L::setMinimumInteritemSpacing,
+                  &L::minimumInteritemSpacing)
+        .property("sectionInset", &L::setSectionInset, &L::sectionInset)
+        .enumeration("scrollDirection", &L::setScrollDirection, &L::scrollDirection,
+                     ScrollDirection::vertical, ScrollDirection::horizontal)
         .build();
 }
 

@@ -23,19 +23,6 @@ std::shared_ptr<TableView> TableView::create(const Rect& frame) {
     return make<TableView>(frame);
 }
 
-bool TableView::initWithCoder(const foundation::Coder& coder) {
-    if (!ScrollView::initWithCoder(coder)) {
-        return false;
-    }
-    applyCodedValues(coder, "UITableView");
-    return true;
-}
-
-void TableView::encodeWithCoder(foundation::Coder& coder) const {
-    ScrollView::encodeWithCoder(coder);
-    encodeRegisteredValues(coder, "UITableView");
-}
-
 void TableView::setDataSource(const std::weak_ptr<TableViewDataSource>& dataSource) {
     dataSource_ = dataSource;
     invalidateRows();
@@ -226,14 +213,7 @@ void TableView::deselectRow(const IndexPath& indexPath, bool animated) {
 foundation::ClassInfo TableView::describeClass() {
     return foundation::ClassBuilder<TableView>("UITableView", "UIScrollView")
         .withCoder([](foundation::Coder& c) { return View::makeWithCoder<TableView>(c); })
-        .property(
-            "rowHeight",
-            [](TableView& table, const foundation::Value& v) {
-                if (auto height = std::get_if<double>(&v)) {
-                    table.setRowHeight(*height);
-                }
-            },
-            [](const TableView& table) { return foundation::Value(table.rowHeight()); })
+        .property("rowHeight", &TableView::setRowHeight, &TableView::rowHeight)
         .outlet("dataSource", &TableView::setDataSource)
         .outlet("delegate", &TableView::setDelegate)
         .build();

@@ -78,15 +78,16 @@ class TableView : public ScrollView {
 
     void layoutSubviews() override;
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
 
+<<<<<<< HEAD
   protected:
     bool initWithCoder(const foundation::Coder& coder) override;
     // A tap on a cell on show taps its row.
     void didTap(Point location) override;
 
+=======
+>>>>>>> main
   private:
     struct Row {
         CGFloat y;

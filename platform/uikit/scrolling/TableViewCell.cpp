@@ -12,19 +12,6 @@ std::shared_ptr<TableViewCell> TableViewCell::create(Style style,
     return cell;
 }
 
-bool TableViewCell::initWithCoder(const foundation::Coder& coder) {
-    if (!View::initWithCoder(coder)) {
-        return false;
-    }
-    applyCodedValues(coder, "UITableViewCell");
-    return true;
-}
-
-void TableViewCell::encodeWithCoder(foundation::Coder& coder) const {
-    View::encodeWithCoder(coder);
-    encodeRegisteredValues(coder, "UITableViewCell");
-}
-
 const std::shared_ptr<View>& TableViewCell::contentView() {
     if (!contentView_) {
         contentView_ = View::create(Rect({}, bounds().size));
@@ -45,26 +32,12 @@ void TableViewCell::layoutSubviews() {
 }
 
 foundation::ClassInfo TableViewCell::describeClass() {
-    return foundation::ClassBuilder<TableViewCell>("UITableViewCell", "UIView")
-        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<TableViewCell>(c); })
-        .property(
-            "reuseIdentifier",
-            [](TableViewCell& cell, const foundation::Value& v) {
-                if (auto identifier = std::get_if<std::string>(&v)) {
-                    cell.setReuseIdentifier(*identifier);
-                }
-            },
-            [](const TableViewCell& cell) { return foundation::Value(cell.reuseIdentifier()); })
-        .property(
-            "selectionStyle",
-            [](TableViewCell& cell, const foundation::Value& v) {
-                if (auto n = std::get_if<double>(&v); n && *n >= 0 && *n <= 3) {
-                    cell.setSelectionStyle(static_cast<SelectionStyle>(static_cast<int>(*n)));
-                }
-            },
-            [](const TableViewCell& cell) {
-                return foundation::Value(static_cast<double>(cell.selectionStyle()));
-            })
+    using C = TableViewCell;
+    return foundation::ClassBuilder<C>("UITableViewCell", "UIView")
+        .withCoder([](foundation::Coder& c) { return View::makeWithCoder<C>(c); })
+        .property("reuseIdentifier", &C::setReuseIdentifier, &C::reuseIdentifier)
+        .enumeration("selectionStyle", &C::setSelectionStyle, &C::selectionStyle,
+                     SelectionStyle::none, SelectionStyle::defaultStyle)
         .build();
 }
 

@@ -35,12 +35,7 @@ class TableViewCell : public View {
 
     void layoutSubviews() override;
 
-    void encodeWithCoder(foundation::Coder& coder) const override;
-
     static foundation::ClassInfo describeClass();
-
-  protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
 
   private:
     std::shared_ptr<View> contentView_;

@@ -1,5 +1,8 @@
 #include "uikit/storyboards/ObjectGraphBuilder.h"
 
+#include <array>
+#include <charconv>
+
 #include "foundation/objects/ClassRegistry.h"
 #include "foundation/objects/Coder.h"
 #include "foundation/objects/Console.h"
@@ -40,6 +43,25 @@ void setValue(foundation::Object& object, const std::string& key, const Value& v
     if (!object.setValueForKey(key, value)) {
         reportUndefinedKey(object, key);
     }
+}
+
+// A value the key's property refuses (a number that names no case of an enumeration, a
+// fraction for a whole number) is a mistake in the file, not something to drop quietly.
+void checkValue(const foundation::Object& object, const std::string& key, const Value& value,
+                const std::string& elementId) {
+    if (object.validateValueForKey(key, value)) {
+        return;
+    }
+    std::string shown = "given";
+    if (auto number = foundation::numberValue(value)) {
+        std::array<char, 32> text{};
+        shown = std::string(text.data(),
+                            std::to_chars(text.data(), text.data() + text.size(), *number).ptr);
+    }
+    const std::string owner = elementId.empty()
+                                  ? "a " + object.className()
+                                  : "the object '" + elementId + "' (" + object.className() + ")";
+    throw StoryboardError("The key '" + key + "' of " + owner + " cannot take the value " + shown);
 }
 
 std::uint64_t parseEvent(const std::string& name) {
@@ -218,6 +240,7 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
         info = registry.find(fallbackClass);
     }
 
+    const std::string elementId = node.attribute("id").as_string();
     std::vector<std::pair<std::string, Value>> properties;
     for (const auto& property : node.children("property")) {
         properties.emplace_back(property.attribute("key").as_string(), parseValue(property));
@@ -231,6 +254,8 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
         for (const auto& [key, value] : properties) {
             if (object && !object->hasKey(key)) {
                 reportUndefinedKey(*object, key);
+            } else if (object) {
+                checkValue(*object, key, value, elementId);
             }
         }
         return object;
@@ -240,6 +265,7 @@ ObjectRef ObjectGraphBuilder::makeObject(const pugi::xml_node& node, const char*
     }
     ObjectRef object = info->make();
     for (const auto& [key, value] : properties) {
+        checkValue(*object, key, value, elementId);
         setValue(*object, key, value);
     }
     return object;
@@ -385,8 +411,11 @@ void ObjectGraphBuilder::collectConnections(const pugi::xml_node& node, const Ob
         } else if (element == "runtimeAttribute") {
             std::string keyPath = child.attribute("keyPath").as_string();
             Value value = parseValue(child);
-            runtimeAttributes_.push_back(
-                [owner, keyPath, value] { setValue(*owner, keyPath, value); });
+            std::string ownerId = node.attribute("id").as_string();
+            runtimeAttributes_.push_back([owner, keyPath, value, ownerId] {
+                checkValue(*owner, keyPath, value, ownerId);
+                setValue(*owner, keyPath, value);
+            });
         }
     }
 }

@@ -5,8 +5,6 @@
 
 namespace uikit {
 
-using foundation::Value;
-
 std::shared_ptr<Label> Label::create(const coregraphics::Rect& frame) {
     return View::make<Label>(frame);
 }
@@ -46,28 +44,9 @@ coregraphics::Size Label::intrinsicContentSize() const {
 
 foundation::ClassInfo Label::describeClass() {
     foundation::ClassBuilder<Label> builder("UILabel", "UIView");
-    builder
-        .property(
-            "text",
-            [](Label& label, const Value& v) {
-                if (auto text = std::get_if<std::string>(&v)) {
-                    label.setText(*text);
-                } else if (foundation::isNone(v)) {
-                    label.setText(std::nullopt);
-                }
-            },
-            [](const Label& label) {
-                auto text = label.text();
-                return text ? Value(*text) : Value();
-            })
-        .property(
-            "numberOfLines",
-            [](Label& label, const Value& v) {
-                if (auto n = foundation::integerValue(v); n && *n >= 0) {
-                    label.setNumberOfLines(*n);
-                }
-            },
-            [](const Label& label) { return Value(static_cast<double>(label.numberOfLines())); });
+    builder.property("text", &Label::setText, &Label::text)
+        .property("numberOfLines", &Label::setNumberOfLines, &Label::numberOfLines,
+                  [](int lines) { return lines >= 0; });
     return addTextStyleProperties(builder).build();
 }
 

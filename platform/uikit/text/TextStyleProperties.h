@@ -13,42 +13,20 @@ namespace uikit {
 // font/setFont.
 template <class T>
 foundation::ClassBuilder<T>& addTextStyleProperties(foundation::ClassBuilder<T>& builder) {
-    using foundation::Value;
-    return builder
-        .property(
-            "textColor",
-            [](T& object, const Value& v) {
-                if (auto color = std::get_if<coregraphics::Color>(&v)) {
-                    object.setTextColor(Color(*color));
-                }
-            },
-            [](const T& object) { return Value(object.textColor().cgColor()); })
-        .property(
-            "textAlignment",
-            [](T& object, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    object.setTextAlignment(static_cast<TextAlignment>(*n));
-                }
-            },
-            [](const T& object) {
-                return Value(static_cast<double>(static_cast<int>(object.textAlignment())));
-            })
+    return builder.property("textColor", &T::setTextColor, &T::textColor)
+        .enumeration("textAlignment", &T::setTextAlignment, &T::textAlignment, TextAlignment::left,
+                     TextAlignment::natural)
         .property(
             "fontName",
-            [](T& object, const Value& v) {
-                if (auto name = std::get_if<std::string>(&v)) {
-                    object.setFont(Font(*name, object.font().pointSize()));
-                }
+            [](T& object, const std::string& name) {
+                object.setFont(Font(name, object.font().pointSize()));
             },
-            [](const T& object) { return Value(object.font().name()); })
+            [](const T& object) { return object.font().name(); })
         .property(
             "fontSize",
-            [](T& object, const Value& v) {
-                if (auto n = foundation::numberValue(v); n && *n > 0) {
-                    object.setFont(object.font().withSize(*n));
-                }
-            },
-            [](const T& object) { return Value(object.font().pointSize()); });
+            [](T& object, double size) { object.setFont(object.font().withSize(size)); },
+            [](const T& object) { return object.font().pointSize(); },
+            [](double size) { return size > 0; });
 }
 
 }  // namespace uikit

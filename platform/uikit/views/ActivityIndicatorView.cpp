@@ -71,43 +71,16 @@ coregraphics::Size ActivityIndicatorView::intrinsicContentSize() const {
 }
 
 foundation::ClassInfo ActivityIndicatorView::describeClass() {
-    return foundation::ClassBuilder<ActivityIndicatorView>("UIActivityIndicatorView", "UIView")
-        .property(
-            "style",
-            [](ActivityIndicatorView& view, const Value& v) {
-                if (auto n = foundation::integerValue(v)) {
-                    view.setStyle(static_cast<Style>(*n));
-                }
-            },
-            [](const ActivityIndicatorView& view) {
-                return Value(static_cast<double>(static_cast<int>(view.style())));
-            })
+    using A = ActivityIndicatorView;
+    return foundation::ClassBuilder<A>("UIActivityIndicatorView", "UIView")
+        .enumeration("style", &A::setStyle, &A::style,
+                     {Style::whiteLarge, Style::white, Style::gray, Style::medium, Style::large})
         .property(
             "animating",
-            [](ActivityIndicatorView& view, const Value& v) {
-                if (auto animating = foundation::flagValue(v)) {
-                    *animating ? view.startAnimating() : view.stopAnimating();
-                }
-            },
-            [](const ActivityIndicatorView& view) { return Value(view.isAnimating()); })
-        .property(
-            "hidesWhenStopped",
-            [](ActivityIndicatorView& view, const Value& v) {
-                if (auto hides = foundation::flagValue(v)) {
-                    view.setHidesWhenStopped(*hides);
-                }
-            },
-            [](const ActivityIndicatorView& view) { return Value(view.hidesWhenStopped()); })
-        .property(
-            "color",
-            [](ActivityIndicatorView& view, const Value& v) {
-                if (auto color = std::get_if<coregraphics::Color>(&v)) {
-                    view.setColor(Color(*color));
-                } else if (foundation::isNone(v)) {
-                    view.setColor(std::nullopt);
-                }
-            },
-            [](const ActivityIndicatorView& view) { return Value(view.color().cgColor()); })
+            [](A& view, bool on) { on ? view.startAnimating() : view.stopAnimating(); },
+            &A::isAnimating)
+        .property("hidesWhenStopped", &A::setHidesWhenStopped, &A::hidesWhenStopped)
+        .property<std::optional<Color>>("color", &A::setColor, &A::color)
         .build();
 }
 

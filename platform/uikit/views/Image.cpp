@@ -84,22 +84,6 @@ std::shared_ptr<Image> Image::fromFile(const std::filesystem::path& path) {
         new Image(png.width, png.height, scaleOfFileName(path), std::move(pixels)));
 }
 
-std::optional<std::shared_ptr<Image>> Image::fromValue(const foundation::Value& value) {
-    if (foundation::isNone(value)) {
-        return std::shared_ptr<Image>();
-    }
-    if (auto object = std::get_if<foundation::ObjectRef>(&value)) {
-        if (auto image = std::dynamic_pointer_cast<Image>(*object); image || !*object) {
-            return image;
-        }
-    }
-    return std::nullopt;
-}
-
-foundation::Value Image::toValue(const std::shared_ptr<Image>& image) {
-    return image ? foundation::Value(foundation::ObjectRef(image)) : foundation::Value();
-}
-
 coregraphics::Size Image::size() const {
     return {pixelWidth_ / scale_, pixelHeight_ / scale_};
 }

@@ -36,11 +36,6 @@ class Image : public foundation::Object {
     // A PNG file; a name ending in "@2x" or "@3x" gives that scale, any other scale 1.
     static std::shared_ptr<Image> fromFile(const std::filesystem::path& path);
 
-    // Images as key-value values: an image object, or none for no image. fromValue gives
-    // nothing for a value of another kind (an object that is not an image included).
-    static std::optional<std::shared_ptr<Image>> fromValue(const foundation::Value& value);
-    static foundation::Value toValue(const std::shared_ptr<Image>& image);
-
     coregraphics::Size size() const;
     double scale() const { return scale_; }
     std::uint32_t pixelWidth() const { return pixelWidth_; }

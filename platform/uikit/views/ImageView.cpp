@@ -57,26 +57,10 @@ coregraphics::Size ImageView::intrinsicContentSize() const {
 
 foundation::ClassInfo ImageView::describeClass() {
     // Storyboard images arrive as image objects, or none when the named image is missing.
-    auto imageSetter = [](void (ImageView::*set)(std::shared_ptr<Image>)) {
-        return [set](ImageView& view, const Value& v) {
-            if (auto image = Image::fromValue(v)) {
-                (view.*set)(*image);
-            }
-        };
-    };
     return foundation::ClassBuilder<ImageView>("UIImageView", "UIView")
-        .property("image", imageSetter(&ImageView::setImage),
-                  [](const ImageView& view) { return Image::toValue(view.image()); })
-        .property("highlightedImage", imageSetter(&ImageView::setHighlightedImage),
-                  [](const ImageView& view) { return Image::toValue(view.highlightedImage()); })
-        .property(
-            "highlighted",
-            [](ImageView& view, const Value& v) {
-                if (auto highlighted = foundation::flagValue(v)) {
-                    view.setHighlighted(*highlighted);
-                }
-            },
-            [](const ImageView& view) { return Value(view.isHighlighted()); })
+        .property("image", &ImageView::setImage, &ImageView::image)
+        .property("highlightedImage", &ImageView::setHighlightedImage, &ImageView::highlightedImage)
+        .property("highlighted", &ImageView::setHighlighted, &ImageView::isHighlighted)
         .build();
 }
 

@@ -1,5 +1,7 @@
 #include "uikit/views/Responder.h"
 
+#include "foundation/objects/ClassBuilder.h"
+
 namespace uikit {
 
 namespace {
@@ -46,6 +48,7 @@ std::shared_ptr<Responder> Responder::currentFirstResponder() {
     return firstResponder.lock();
 }
 
+<<<<<<< HEAD
 void Responder::touchesBegan(const Touches& touches, const Event* event) {
     if (auto next = nextResponder()) {
         next->touchesBegan(touches, event);
@@ -68,6 +71,10 @@ void Responder::touchesCancelled(const Touches& touches, const Event* event) {
     if (auto next = nextResponder()) {
         next->touchesCancelled(touches, event);
     }
+=======
+foundation::ClassInfo Responder::describeClass() {
+    return foundation::ClassBuilder<Responder>("UIResponder", "").build();
+>>>>>>> main
 }
 
 }  // namespace uikit

@@ -40,6 +40,8 @@ class Responder : public foundation::Object {
     virtual void touchesMoved(const Touches& touches, const Event* event);
     virtual void touchesEnded(const Touches& touches, const Event* event);
     virtual void touchesCancelled(const Touches& touches, const Event* event);
+
+    static foundation::ClassInfo describeClass();
 };
 
 }  // namespace uikit

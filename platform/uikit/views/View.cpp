@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/ClassRegistry.h"
 
 namespace uikit {
@@ -30,37 +31,12 @@ void View::initWithFrame(const Rect& frame) {
 }
 
 bool View::initWithCoder(const foundation::Coder& coder) {
-    applyCodedValues(coder, "UIView");
+    applyCodedValues(coder);
     return true;
 }
 
 void View::encodeWithCoder(foundation::Coder& coder) const {
-    encodeRegisteredValues(coder, "UIView");
-}
-
-void View::applyCodedValues(const foundation::Coder& coder, std::string_view className) {
-    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
-    if (info == nullptr) {
-        return;
-    }
-    for (const auto& [key, value] : coder.values()) {
-        auto property = info->properties.find(key);
-        if (property != info->properties.end() && property->second.set) {
-            property->second.set(*this, value);
-        }
-    }
-}
-
-void View::encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const {
-    const foundation::ClassInfo* info = foundation::ClassRegistry::shared().find(className);
-    if (info == nullptr) {
-        return;
-    }
-    for (const auto& [key, property] : info->properties) {
-        if (property.get) {
-            coder.encode(key, property.get(*this));
-        }
-    }
+    encodeRegisteredValues(coder);
 }
 
 const std::shared_ptr<quartzcore::Layer>& View::layer() const {
@@ -390,6 +366,29 @@ void View::layoutSublayersOfLayer(quartzcore::Layer& layer) {
 
 quartzcore::LayerAction View::actionForLayer(const quartzcore::Layer&, std::string_view) {
     return quartzcore::LayerAction::none;
+}
+
+foundation::ClassInfo View::describeClass() {
+    return foundation::ClassBuilder<View>("UIView", "UIResponder")
+        .withCoder([](foundation::Coder& c) { return makeWithCoder<View>(c); })
+        .property("frame", &View::setFrame, &View::frame)
+        .property("bounds", &View::setBounds, &View::bounds)
+        .property("center", &View::setCenter, &View::center)
+        .property("backgroundColor", &View::setBackgroundColor, &View::backgroundColor)
+        .property("tag", &View::setTag, &View::tag)
+        .property("alpha", &View::setAlpha, &View::alpha)
+        .enumeration("contentMode", &View::setContentMode, &View::contentMode,
+                     ContentMode::scaleToFill, ContentMode::bottomRight)
+        .property("accessibilityIdentifier", &View::setAccessibilityIdentifier,
+                  &View::accessibilityIdentifier)
+        .property("hidden", &View::setHidden, &View::isHidden)
+        .property("userInteractionEnabled", &View::setUserInteractionEnabled,
+                  &View::isUserInteractionEnabled)
+        .property("clipsToBounds", &View::setClipsToBounds, &View::clipsToBounds)
+        .property("translatesAutoresizingMaskIntoConstraints",
+                  &View::setTranslatesAutoresizingMaskIntoConstraints,
+                  &View::translatesAutoresizingMaskIntoConstraints)
+        .build();
 }
 
 }  // namespace uikit

@@ -169,25 +169,22 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     quartzcore::LayerAction actionForLayer(const quartzcore::Layer& layer,
                                            std::string_view key) override;
 
-    // Archiving: writes the values of the keys registered for "UIView", which initWithCoder
-    // reads back. An override calls the base first.
+    // Archiving: writes the values of the keys registered for the view's class chain (see
+    // Object::encodeRegisteredValues), which initWithCoder reads back. An override calls the
+    // base first.
     virtual void encodeWithCoder(foundation::Coder& coder) const;
+
+    static foundation::ClassInfo describeClass();
 
   protected:
     // This view as a window, for window(); null but for a window (which sits above views).
     virtual std::shared_ptr<Window> asWindow() const;
 
     // The initialisers; an override calls the base first. initWithCoder applies the coder's
-    // values for the keys registered for "UIView" (see registerClasses), and an override returns
-    // false to yield no view.
+    // values for the keys registered for the view's class chain (see Object::applyCodedValues),
+    // and an override returns false to yield no view.
     virtual void initWithFrame(const Rect& frame);
     virtual bool initWithCoder(const foundation::Coder& coder);
-
-    // The two halves of archiving by key for the properties registered under the class name
-    // (its own table, not its superclasses'): a subclass that archives its registered
-    // properties calls them for its own name.
-    void applyCodedValues(const foundation::Coder& coder, std::string_view className);
-    void encodeRegisteredValues(foundation::Coder& coder, std::string_view className) const;
 
   private:
     // LayoutItem: the view as constraint layout sees it.

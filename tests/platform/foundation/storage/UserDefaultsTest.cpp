@@ -8,6 +8,8 @@
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "foundation/storage/UserDefaults.h"
 #include "foundation/text/Data.h"
 #include "platform/support/TemporaryDirectory.h"
+#include "tools/DefaultsChanges.h"
 
 namespace {
 
@@ -76,6 +79,219 @@ TEST(UserDefaultsTest, KeepsAChangeWhenTheProcessIsKilledRightAfterIt) {
     EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"),
               "set right before the kill");
     EXPECT_EQ(filesIn(directory.path()), 1u);
+}
+
+std::map<std::string, std::string> storedStrings(const std::filesystem::path& directory) {
+    std::map<std::string, std::string> values;
+    UserDefaults defaults(directory);
+    for (int k = 0; k < defaultschanges::keys; ++k) {
+        const std::string key = "key-" + std::to_string(k);
+        if (std::optional<std::string> value = defaults.stringForKey(key)) {
+            values[key] = *value;
+        }
+    }
+    return values;
+}
+
+// Kills a process that changes the defaults without pause, at moments that fall before,
+// during and after folds of the journal into the file. Every change it said had returned
+// is kept, and no removed key comes back; only the change under way when the kill came may
+// be kept or not.
+TEST(UserDefaultsTest, KeepsEveryChangeWhenKilledWhileFolding) {
+    const auto program =
+        foundation::FileLocations::executableDirectory() / "ChangeDefaultsUntilKilled";
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<long> changesBeforeKill(1, 1500);
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        testsupport::TemporaryDirectory directory;
+        int output[2];
+        ASSERT_EQ(pipe(output), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+            execl(program.c_str(), "ChangeDefaultsUntilKilled", directory.path().c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        const long killAfter = changesBeforeKill(random);
+        long acknowledged = 0;
+        bool killed = false;
+        std::string pending;
+        char buffer[4096];
+        ssize_t n = 0;
+        // Reads to the end: lines written before the kill still count.
+        while ((n = read(output[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+            for (ssize_t i = 0; i < n; ++i) {
+                if (buffer[i] == '\n') {
+                    EXPECT_EQ(std::stol(pending), acknowledged);
+                    ++acknowledged;
+                    pending.clear();
+                } else {
+                    pending += buffer[i];
+                }
+            }
+            if (!killed && acknowledged >= killAfter) {
+                kill(pid, SIGKILL);
+                killed = true;
+            }
+        }
+        close(output[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        const auto kept = storedStrings(directory.path());
+        if (kept != defaultschanges::valuesAfter(acknowledged)) {
+            EXPECT_EQ(kept, defaultschanges::valuesAfter(acknowledged + 1))
+                << "after " << acknowledged << " changes";
+        }
+        // Reopened, the values are the same again, with the journals folded away. (A kill
+        // during a fold's write may leave its temporary file, removed once it is stale.)
+        EXPECT_EQ(storedStrings(directory.path()), kept);
+        const std::string base = (directory.path() / UserDefaults::fileName).string();
+        EXPECT_FALSE(std::filesystem::exists(base + ".journal"));
+        EXPECT_FALSE(std::filesystem::exists(base + ".journal-folding"));
+    }
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    return foundation::Data::contentsOfFile(file).value_or(foundation::Data()).bytes();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A kill during a fold leaves the file from before or after the fold, beside the journal
+// being folded, the journal of later changes, or both. Each gives the values the changes
+// made: a change replayed over a file that has it already gives the same value, and a key
+// removed since stays removed.
+TEST(UserDefaultsTest, ReplaysTheJournalsAKillDuringAFoldLeaves) {
+    testsupport::TemporaryDirectory directory;
+    const auto file = directory.path() / UserDefaults::fileName;
+    const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+    const auto folding =
+        directory.path() / (std::string(UserDefaults::fileName) + ".journal-folding");
+    {
+        UserDefaults defaults(directory.path());
+        defaults.setObject("old", "removed");
+        defaults.setObject("old", "overwritten");
+        defaults.setObject("kept", "kept");
+    }
+    UserDefaults(directory.path()).valueForKey("kept");  // folds
+    const std::string before = contentsOf(file);
+    {
+        UserDefaults defaults(directory.path());
+        defaults.removeObject("removed");
+        defaults.setObject("new", "overwritten");
+        defaults.setObject("briefly", "added");
+        defaults.removeObject("added");
+        defaults.setObject("again", "overwritten");
+    }
+    // The defaults were not reopened since: the journal holds the changes.
+    const std::string changes = contentsOf(journal);
+    ASSERT_FALSE(changes.empty());
+    UserDefaults(directory.path()).valueForKey("kept");
+    const std::string after = contentsOf(file);
+    ASSERT_NE(after, before);
+
+    const std::size_t middle = changes.find("{", changes.find("{") + 1) - 18;
+    struct Case {
+        const char* name;
+        const std::string& file;
+        std::string folding;
+        std::string journal;
+    };
+    const Case cases[] = {
+        {"killed before the file was replaced", before, changes, ""},
+        {"killed after the file was replaced", after, changes, ""},
+        {"later changes beside the journal being folded", before, changes.substr(0, middle),
+         changes.substr(middle)},
+        {"the same, after the file was replaced", after, changes.substr(0, middle),
+         changes.substr(middle)},
+        {"killed before a fold began", before, "", changes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.file);
+        std::filesystem::remove(folding);
+        std::filesystem::remove(journal);
+        if (!c.folding.empty()) {
+            writeFile(folding, c.folding);
+        }
+        if (!c.journal.empty()) {
+            writeFile(journal, c.journal);
+        }
+        UserDefaults defaults(directory.path());
+        EXPECT_EQ(defaults.valueForKey("removed"), std::nullopt);
+        EXPECT_EQ(defaults.valueForKey("added"), std::nullopt);
+        EXPECT_EQ(defaults.stringForKey("overwritten"), "again");
+        EXPECT_EQ(defaults.stringForKey("kept"), "kept");
+        EXPECT_EQ(contentsOf(file), after);
+        EXPECT_EQ(filesIn(directory.path()), 1u);
+    }
+}
+
+// A record that a kill cut short, or that is damaged, counts for nothing, and neither does
+// anything after it; changes made after reopening are kept behind the ones before it.
+TEST(UserDefaultsTest, IgnoresATornOrDamagedLastRecord) {
+    testsupport::TemporaryDirectory directory;
+    const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+    const auto file = directory.path() / UserDefaults::fileName;
+    {
+        UserDefaults defaults(directory.path());
+        defaults.setObject("one", "first");
+    }
+    const std::string complete = contentsOf(journal);
+    {
+        UserDefaults defaults(directory.path());
+        defaults.setObject("two", "later");
+    }
+    const std::string second = contentsOf(journal);
+    ASSERT_EQ(second.size(), complete.size());
+    std::string damaged = second;
+    damaged[damaged.size() - 5] ^= 1;
+    struct Case {
+        const char* name;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"cut in the payload", second.substr(0, second.size() - 3)},
+        {"cut in the header", second.substr(0, 7)},
+        {"a damaged payload", damaged},
+        {"a header that is not one", "zzzzzzzz 00000000\n{}"},
+        {"a length past the end", "00ffffff 00000000\n{\"later\": \"two\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        writeFile(journal, complete + c.tail);
+        {
+            UserDefaults defaults(directory.path());
+            EXPECT_EQ(defaults.stringForKey("first"), "one");
+            EXPECT_EQ(defaults.valueForKey("later"), std::nullopt);
+        }
+        // With the fold failing (a directory in the file's place), the journal stays and
+        // takes the next change after the last complete record.
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        writeFile(journal, complete + c.tail);
+        {
+            foundation::Console::Capture console;
+            UserDefaults defaults(directory.path());
+            defaults.setObject("three", "third");
+        }
+        std::filesystem::remove(file);
+        UserDefaults reopened(directory.path());
+        EXPECT_EQ(reopened.stringForKey("first"), "one");
+        EXPECT_EQ(reopened.valueForKey("later"), std::nullopt);
+        EXPECT_EQ(reopened.stringForKey("third"), "three");
+    }
 }
 
 TEST(UserDefaultsTest, OverwritesAndRemoves) {
@@ -177,6 +393,45 @@ TEST(UserDefaultsTest, MovesAsideAFileItCannotReadAndStartsEmpty) {
     }
 }
 
+// A journal the defaults cannot use is set aside as the file would be, with one console
+// line; the file's values stay.
+TEST(UserDefaultsTest, SetsAsideAJournalItCannotRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& journal) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); },
+         "not a regular file"},
+        // The file and the journals together may not pass the limit.
+        {"a journal that would take the whole past the size limit",
+         [](const auto& journal) {
+             writeFile(journal, std::string(UserDefaults::maximumFileSize - 10, '0'));
+         },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TemporaryDirectory directory;
+        const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+        UserDefaults(directory.path()).setObject("kept", "token");
+        UserDefaults(directory.path()).valueForKey("token");  // folds
+        c.make(journal);
+
+        foundation::Console::Capture console;
+        UserDefaults defaults(directory.path());
+        EXPECT_EQ(defaults.stringForKey("token"), "kept");
+        const auto movedTo =
+            directory.path() / (std::string(UserDefaults::fileName) + ".journal.unreadable-1");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(movedTo)));
+        ASSERT_EQ(console.lines().size(), 1u);
+        EXPECT_NE(console.lines()[0].find(c.reason), std::string::npos) << console.lines()[0];
+        EXPECT_TRUE(defaults.setObject("fresh", "token"));
+        EXPECT_EQ(UserDefaults(directory.path()).stringForKey("token"), "fresh");
+    }
+}
+
 TEST(UserDefaultsTest, RefusesAValueThatWouldMakeTheFileTooLargeToRead) {
     testsupport::TemporaryDirectory directory;
     UserDefaults defaults(directory.path());
@@ -235,10 +490,13 @@ TEST(UserDefaultsTest, ReportsAFileItCannotWrite) {
 }
 
 // A value that cannot be saved stays for the process, and the console says so once, not on
-// every change.
+// every change. Directories stand where the file and its journal would be.
 TEST(UserDefaultsTest, AFailedSaveKeepsTheValueAndIsReportedOnce) {
     testsupport::TemporaryDirectory directory;
-    std::filesystem::create_directory(directory.path() / UserDefaults::fileName);
+    const auto file = directory.path() / UserDefaults::fileName;
+    const auto journal = directory.path() / (std::string(UserDefaults::fileName) + ".journal");
+    std::filesystem::create_directory(file);
+    std::filesystem::create_directory(journal);
     UserDefaults defaults(directory.path());
     foundation::Console::Capture console;
     EXPECT_TRUE(defaults.setObject("access-1", "access_token"));
@@ -247,28 +505,35 @@ TEST(UserDefaultsTest, AFailedSaveKeepsTheValueAndIsReportedOnce) {
     defaults.removeObject("token");
     EXPECT_EQ(defaults.stringForKey("access_token"), "access-1");
     ASSERT_EQ(console.lines().size(), 1u);
-    EXPECT_EQ(
-        console.lines()[0].rfind("The user defaults could not be saved to " +
-                                     (directory.path() / UserDefaults::fileName).string() + ": ",
-                                 0),
-        0u)
+    EXPECT_EQ(console.lines()[0].rfind("The user defaults could not be saved to " +
+                                           directory.path().string() + "/" + UserDefaults::fileName,
+                                       0),
+              0u)
         << console.lines()[0];
     EXPECT_NE(console.lines()[0].find("kept in memory until the app ends"), std::string::npos);
 
     // Once saving works again, a later failure is news again.
-    std::filesystem::remove(directory.path() / UserDefaults::fileName);
+    std::filesystem::remove(file);
+    std::filesystem::remove(journal);
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"), "access-1");
-    std::filesystem::remove(directory.path() / UserDefaults::fileName);
-    std::filesystem::create_directory(directory.path() / UserDefaults::fileName);
+    EXPECT_EQ(UserDefaults(directory.path()).valueForKey("token"), std::nullopt);
+    std::filesystem::create_directory(journal);
     defaults.setObject("access-2", "access_token");
     EXPECT_EQ(console.lines().size(), 2u);
+    // A change the journal cannot take is written with the whole file.
+    std::filesystem::remove(journal);
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(UserDefaults(directory.path()).stringForKey("access_token"), "access-2");
 }
 
+// Changes of 20 kB make the journal outgrow the file every few changes: folds write the file
+// over and over while it is read.
 TEST(UserDefaultsTest, ReadersNeverSeeAPartlyWrittenFile) {
     testsupport::TemporaryDirectory directory;
+    // Opening folds the journal into the file.
+    UserDefaults(directory.path()).setObject("start", "token");
     UserDefaults defaults(directory.path());
-    defaults.setObject("start", "token");
     const auto file = directory.path() / UserDefaults::fileName;
 
     std::atomic<bool> writing{true};

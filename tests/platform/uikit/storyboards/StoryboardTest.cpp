@@ -38,6 +38,18 @@ class ProbeController : public uikit::ViewController {
     void pressed(std::shared_ptr<uikit::Control>) { ++presses; }
 };
 
+// A view with an option set, made like the platform's masks: any of four edges.
+enum Edges : unsigned { top = 1, left = 2, bottom = 4, right = 8, allEdges = 15 };
+
+class EdgesView : public uikit::View {
+  public:
+    Edges edges() const { return edges_; }
+    void setEdges(Edges edges) { edges_ = edges; }
+
+  private:
+    Edges edges_ = Edges(0);
+};
+
 class StoryboardTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -47,10 +59,13 @@ class StoryboardTest : public ::testing::Test {
                 .outlet("header", &ProbeController::header)
                 .outlet("button", &ProbeController::button)
                 .action("pressed:", &ProbeController::pressed)
-                .property("weight",
-                          [](ProbeController& c, const foundation::Value& v) {
-                              c.weight = std::get<double>(v);
-                          })
+                .property(
+                    "weight", [](ProbeController& c, double weight) { c.weight = weight; },
+                    [](const ProbeController& c) { return c.weight; })
+                .build());
+        foundation::ClassRegistry::shared().registerClass(
+            foundation::ClassBuilder<EdgesView>("EdgesView", "UIView")
+                .options("edges", &EdgesView::setEdges, &EdgesView::edges, allEdges)
                 .build());
     }
     void TearDown() override { foundation::Bundle::setMainResourcePath({}); }
@@ -286,6 +301,64 @@ TEST_F(StoryboardTest, MissingNamesAreClearErrors) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(StoryboardTest, NumbersThatNameNoCaseOrBitsAreErrorsNamingTheKeyAndElement) {
+    auto scene = [this](const std::string& subject) {
+        return load(R"(<storyboard initialScene="s"><scene id="s">
+          <controller class="UIViewController"><view id="root" class="UIView">)" +
+                    subject + "</view></controller></scene></storyboard>")
+            ->instantiateInitialViewController();
+    };
+    auto subject = [](const std::string& kind, const std::string& key, const std::string& value) {
+        return R"(<view id="subject" class=")" + kind + R"("><property key=")" + key +
+               R"(" type="number" value=")" + value + R"("/></view>)";
+    };
+    struct Case {
+        std::string element;
+        const char* key;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        // Enumerations, made through the initialiser from a coder (views) or plainly.
+        {subject("UIView", "contentMode", "13"), "contentMode", "13"},
+        {subject("UIView", "contentMode", "2.5"), "contentMode", "2.5"},
+        {subject("UITextField", "borderStyle", "-1"), "borderStyle", "-1"},
+        {subject("UIActivityIndicatorView", "style", "50"), "style", "50"},
+        // Option sets: a bit outside the set, a fraction, a negative number.
+        {subject("EdgesView", "edges", "16"), "edges", "16"},
+        {subject("EdgesView", "edges", "2.5"), "edges", "2.5"},
+        {subject("EdgesView", "edges", "-1"), "edges", "-1"},
+        // Whole numbers beyond their range or their own check.
+        {subject("UIView", "tag", "1e300"), "tag", "1e+300"},
+        {subject("UILabel", "numberOfLines", "-2"), "numberOfLines", "-2"},
+        // Runtime attributes are checked the same way.
+        {R"(<view id="subject" class="UIView">
+              <runtimeAttribute keyPath="contentMode" type="number" value="99"/></view>)",
+         "contentMode", "99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        try {
+            scene(c.element);
+            ADD_FAILURE() << "the storyboard loaded";
+        } catch (const uikit::StoryboardError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(std::string("'") + c.key + "'"), std::string::npos) << message;
+            EXPECT_NE(message.find("'subject'"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("value ") + c.shown), std::string::npos) << message;
+        }
+    }
+
+    // The ends of a range and a combination of bits are taken.
+    auto controller = scene(R"(<view id="subject" class="EdgesView">
+        <property key="edges" type="number" value="5"/>
+        <property key="contentMode" type="number" value="12"/></view>)");
+    auto view = std::dynamic_pointer_cast<EdgesView>(controller->view()->subviews().at(0));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->edges(), top | bottom);
+    EXPECT_EQ(view->contentMode(), uikit::ContentMode::bottomRight);
+    EXPECT_EQ(view->valueForKey("edges"), foundation::Value(5.0));
 }
 
 }  // namespace
