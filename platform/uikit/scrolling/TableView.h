@@ -80,14 +80,10 @@ class TableView : public ScrollView {
 
     static foundation::ClassInfo describeClass();
 
-<<<<<<< HEAD
   protected:
-    bool initWithCoder(const foundation::Coder& coder) override;
     // A tap on a cell on show taps its row.
     void didTap(Point location) override;
 
-=======
->>>>>>> main
   private:
     struct Row {
         CGFloat y;

@@ -48,7 +48,6 @@ std::shared_ptr<Responder> Responder::currentFirstResponder() {
     return firstResponder.lock();
 }
 
-<<<<<<< HEAD
 void Responder::touchesBegan(const Touches& touches, const Event* event) {
     if (auto next = nextResponder()) {
         next->touchesBegan(touches, event);
@@ -71,10 +70,10 @@ void Responder::touchesCancelled(const Touches& touches, const Event* event) {
     if (auto next = nextResponder()) {
         next->touchesCancelled(touches, event);
     }
-=======
+}
+
 foundation::ClassInfo Responder::describeClass() {
     return foundation::ClassBuilder<Responder>("UIResponder", "").build();
->>>>>>> main
 }
 
 }  // namespace uikit
