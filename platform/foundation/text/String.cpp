@@ -6,6 +6,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -116,6 +117,35 @@ std::size_t String::characterCount(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+namespace {
+
+// The boundary next to `position` in one direction, through a character break iterator.
+std::size_t characterBoundary(std::string_view text, std::size_t position, bool forward) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    throwIfFailed(status, "character break iterator");
+    const std::u16string units = String::toUTF16Replacing(text);
+    const icu::UnicodeString unicode = unicodeString(units);
+    characters->setText(unicode);
+    const int32_t from = icuLength(std::min(position, units.size()));
+    const int32_t boundary = forward ? characters->following(from) : characters->preceding(from);
+    if (boundary == icu::BreakIterator::DONE) {
+        return forward ? units.size() : 0;
+    }
+    return static_cast<std::size_t>(boundary);
+}
+
+}  // namespace
+
+std::size_t String::characterBoundaryBefore(std::string_view text, std::size_t position) {
+    return characterBoundary(text, position, false);
+}
+
+std::size_t String::characterBoundaryAfter(std::string_view text, std::size_t position) {
+    return characterBoundary(text, position, true);
 }
 
 Range String::rangeOf(std::string_view text, std::string_view search) {

@@ -34,6 +34,11 @@ class String {
     // The number of user-perceived characters: "é" is one whether composed or decomposed,
     // a flag of two regional indicators is one.
     static std::size_t characterCount(std::string_view text);
+    // The character boundary before or after a UTF-16 position (clamped to the text), so
+    // that a caret steps and a deletion removes whole characters: a flag, an emoji with its
+    // modifiers, a letter with its combining marks.
+    static std::size_t characterBoundaryBefore(std::string_view text, std::size_t position);
+    static std::size_t characterBoundaryAfter(std::string_view text, std::size_t position);
 
     // The first occurrence of `search`, or {NotFound, 0} when there is none or `search` is
     // empty. Case-sensitive and literal: code units are compared as they are, so a composed

@@ -92,7 +92,7 @@ bool Control::isInsideTouchArea(const Touch& touch) const {
     return bounds().insetBy(-touchSlop, -touchSlop).contains(touch.locationInView(this));
 }
 
-void Control::touchesBegan(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesBegan(const Touches& touches, const Event* event) {
     if (touches.empty() || tracking_ || !isEnabled()) {
         return;
     }
@@ -108,7 +108,7 @@ void Control::touchesBegan(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(touchDown);
 }
 
-void Control::touchesMoved(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesMoved(const Touches& touches, const Event* event) {
     if (touches.empty() || !tracking_) {
         return;
     }
@@ -132,7 +132,7 @@ void Control::touchesMoved(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(events);
 }
 
-void Control::touchesEnded(const std::vector<TouchRef>& touches, const Event* event) {
+void Control::touchesEnded(const Touches& touches, const Event* event) {
     if (touches.empty() || !tracking_) {
         return;
     }
@@ -147,7 +147,7 @@ void Control::touchesEnded(const std::vector<TouchRef>& touches, const Event* ev
     sendActions(inside ? touchUpInside : touchUpOutside);
 }
 
-void Control::touchesCancelled(const std::vector<TouchRef>&, const Event* event) {
+void Control::touchesCancelled(const Touches&, const Event* event) {
     if (!tracking_) {
         return;
     }

@@ -91,10 +91,10 @@ class Control : public View {
 
     static constexpr CGFloat touchSlop = 70;
 
-    void touchesBegan(const std::vector<TouchRef>& touches, const Event* event);
-    void touchesMoved(const std::vector<TouchRef>& touches, const Event* event);
-    void touchesEnded(const std::vector<TouchRef>& touches, const Event* event);
-    void touchesCancelled(const std::vector<TouchRef>& touches, const Event* event);
+    void touchesBegan(const Touches& touches, const Event* event) override;
+    void touchesMoved(const Touches& touches, const Event* event) override;
+    void touchesEnded(const Touches& touches, const Event* event) override;
+    void touchesCancelled(const Touches& touches, const Event* event) override;
 
     // The tracking hooks subclasses override. The base ones answer true and do nothing else.
     virtual bool beginTracking(const Touch& touch, const Event* event);

@@ -1,5 +1,7 @@
 #include "uikit/controls/TextField.h"
 
+#include <algorithm>
+
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/text/String.h"
 #include "uikit/text/TextStyleProperties.h"
@@ -12,6 +14,7 @@ std::shared_ptr<TextField> TextField::create(const coregraphics::Rect& frame) {
 
 void TextField::setText(const std::optional<std::string>& text) {
     text_ = text.value_or("");
+    selectedRange_ = {foundation::String::utf16Length(text_), 0};
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -181,6 +184,7 @@ bool TextField::typeText(foundation::Range range, const std::string& replacement
         return false;
     }
     text_ = std::move(*changed);
+    selectedRange_ = {range.location + foundation::String::utf16Length(replacement), 0};
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
     sendActions(ControlEvents::editingChanged);
@@ -189,6 +193,24 @@ bool TextField::typeText(foundation::Range range, const std::string& replacement
 
 bool TextField::typeText(const std::string& text) {
     return typeText({foundation::String::utf16Length(text_), 0}, text);
+}
+
+foundation::Range TextField::selectedRange() const {
+    const std::size_t length = foundation::String::utf16Length(text_);
+    const std::size_t location = std::min(selectedRange_.location, length);
+    return {location, std::min(selectedRange_.length, length - location)};
+}
+
+void TextField::setSelectedRange(foundation::Range range) {
+    selectedRange_ = range;
+    selectedRange_ = selectedRange();
+}
+
+void TextField::endTracking(const Touch* touch, const Event* event) {
+    Control::endTracking(touch, event);
+    if (touch != nullptr && isTouchInside()) {
+        becomeFirstResponder();
+    }
 }
 
 bool TextField::pressReturn() {

@@ -135,6 +135,11 @@ class TextField : public Control {
     bool typeText(foundation::Range range, const std::string& replacement);
     // Typing at the end of the text.
     bool typeText(const std::string& text);
+    // The selection in UTF-16 units of the text; empty, it is the caret. Typing leaves the
+    // caret after what was typed; setting the text puts it at the end. Reading clamps it to
+    // the text, which a delegate may have shortened.
+    foundation::Range selectedRange() const;
+    void setSelectedRange(foundation::Range range);
     // The person presses the return key: when the delegate allows it (or there is none),
     // primaryActionTriggered and then editingDidEndOnExit are sent, and a field that has
     // actions for editingDidEndOnExit resigns first responder, as the keyboard closes on
@@ -145,6 +150,8 @@ class TextField : public Control {
     // (see Font), plus 7 points on each side for the rounded-rect border.
     coregraphics::Size intrinsicContentSize() const override;
     void layoutSubviews() override;
+    // A tap that ends inside the field starts editing.
+    void endTracking(const Touch* touch, const Event* event) override;
 
     // Drawing: the border style's frame, then the text (dots for secure entry) or, while the
     // text is empty, the placeholder in light grey where its runs set no colour, in the text
@@ -162,6 +169,7 @@ class TextField : public Control {
     void replaceOverlay(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
 
     std::string text_;
+    foundation::Range selectedRange_;
     std::optional<foundation::AttributedString> attributedPlaceholder_;
     TextBorderStyle borderStyle_ = TextBorderStyle::none;
     Color textColor_ = Color::black();

@@ -175,6 +175,15 @@ std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath& indexPath)
     return cells_.visibleCell(indexPath);
 }
 
+void TableView::didTap(Point location) {
+    for (const IndexPath& indexPath : indexPathsForVisibleRows()) {
+        if (rectForRow(indexPath).contains(location)) {
+            tapRow(indexPath);
+            return;
+        }
+    }
+}
+
 void TableView::tapRow(const IndexPath& indexPath) {
     if (indexPath.row() >= numberOfRows(indexPath.section())) {
         return;

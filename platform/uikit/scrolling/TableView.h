@@ -80,6 +80,10 @@ class TableView : public ScrollView {
 
     static foundation::ClassInfo describeClass();
 
+  protected:
+    // A tap on a cell on show taps its row.
+    void didTap(Point location) override;
+
   private:
     struct Row {
         CGFloat y;

@@ -48,6 +48,30 @@ std::shared_ptr<Responder> Responder::currentFirstResponder() {
     return firstResponder.lock();
 }
 
+void Responder::touchesBegan(const Touches& touches, const Event* event) {
+    if (auto next = nextResponder()) {
+        next->touchesBegan(touches, event);
+    }
+}
+
+void Responder::touchesMoved(const Touches& touches, const Event* event) {
+    if (auto next = nextResponder()) {
+        next->touchesMoved(touches, event);
+    }
+}
+
+void Responder::touchesEnded(const Touches& touches, const Event* event) {
+    if (auto next = nextResponder()) {
+        next->touchesEnded(touches, event);
+    }
+}
+
+void Responder::touchesCancelled(const Touches& touches, const Event* event) {
+    if (auto next = nextResponder()) {
+        next->touchesCancelled(touches, event);
+    }
+}
+
 foundation::ClassInfo Responder::describeClass() {
     return foundation::ClassBuilder<Responder>("UIResponder", "").build();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/objects/Object.h"
 
 namespace uikit {
+
+class Event;
+class Touch;
 
 // The base of everything that takes part in event handling: views and view controllers.
 //
@@ -27,6 +31,15 @@ class Responder : public foundation::Object {
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
     static std::shared_ptr<Responder> currentFirstResponder();
+
+    // A touch sequence delivered to the responder the window's hit test found. A responder
+    // that does not handle touches passes them up the chain, so a cell's touches reach the
+    // table that scrolls.
+    using Touches = std::vector<std::shared_ptr<Touch>>;
+    virtual void touchesBegan(const Touches& touches, const Event* event);
+    virtual void touchesMoved(const Touches& touches, const Event* event);
+    virtual void touchesEnded(const Touches& touches, const Event* event);
+    virtual void touchesCancelled(const Touches& touches, const Event* event);
 
     static foundation::ClassInfo describeClass();
 };

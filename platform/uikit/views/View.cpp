@@ -109,6 +109,23 @@ std::shared_ptr<Window> View::window() const {
     return nullptr;
 }
 
+std::shared_ptr<View> View::hitTest(Point point, const Event* event) {
+    if (isHidden() || alpha() < 0.01 || !isUserInteractionEnabled() || !pointInside(point, event)) {
+        return nullptr;
+    }
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        const std::shared_ptr<View> subview = *it;  // a hit test must not lose the view
+        if (auto hit = subview->hitTest(subview->convertPointFromView(point, this), event)) {
+            return hit;
+        }
+    }
+    return std::static_pointer_cast<View>(shared_from_this());
+}
+
+bool View::pointInside(Point point, const Event*) const {
+    return bounds().contains(point);
+}
+
 std::shared_ptr<Window> View::asWindow() const {
     return nullptr;
 }

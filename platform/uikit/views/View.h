@@ -20,6 +20,7 @@
 
 namespace uikit {
 
+class Event;
 class Window;
 
 // How a view lays out its content when its size changes (values as the platform numbers them).
@@ -97,6 +98,13 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     // different trees share that space.
     Point convertPointToView(Point point, const View* view) const;
     Point convertPointFromView(Point point, const View* view) const;
+
+    // The deepest view under a point of this view's coordinates that takes touches: hidden
+    // views, nearly transparent ones (alpha below 0.01) and those with user interaction off
+    // are passed over with their subviews; later subviews lie on top, so a view covered by
+    // another does not get the touch. Null when the point misses this view.
+    virtual std::shared_ptr<View> hitTest(Point point, const Event* event);
+    virtual bool pointInside(Point point, const Event* event) const;
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

@@ -14,6 +14,7 @@
 #include "foundation/objects/Coder.h"
 #include "platform/support/TestImages.h"
 #include "quartzcore/Transaction.h"
+#include "uikit/input/PointerInput.h"
 
 namespace {
 
@@ -432,6 +433,22 @@ TEST_F(GradientSliderTest, ATrackedTouchMovesTheValueAndReports) {
         // The thumb follows the finger without animating.
         EXPECT_FALSE(slider->_thumbLayer->hasAnimationForKey("position"));
     }
+}
+
+TEST_F(GradientSliderTest, AMouseDragsTheThumbThroughTheWindowsTouches) {
+    auto root = uikit::View::create(Rect(0, 0, 390, 844));
+    auto slider = makeSlider(Rect(40, 300, 200, 28));
+    root->addSubview(slider);
+    slider->setValue(0.5);
+    uikit::PointerInput pointer(root);
+    pointer.buttonDown({140, 314}, 1);  // on the thumb, at the track's middle
+    EXPECT_TRUE(slider->isHighlighted());
+    pointer.moved({91, 314}, 1.1);
+    EXPECT_EQ(slider->value(), 0.25);
+    pointer.buttonUp({189, 320}, 1.2);
+    EXPECT_EQ(slider->value(), 0.75);
+    EXPECT_FALSE(slider->isHighlighted());
+    EXPECT_EQ(slider->log.back(), "send 0x40") << "touch up inside";
 }
 
 TEST_F(GradientSliderTest, EndingWithoutATouchReportsTheStoredValue) {

@@ -10,6 +10,7 @@
 #include "foundation/storage/Bundle.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/RegisterClasses.h"
+#include "uikit/input/PointerInput.h"
 #include "uikit/scrolling/TableView.h"
 #include "uikit/scrolling/TableViewCell.h"
 #include "uikit/scrolling/TableViewDataSource.h"
@@ -271,6 +272,39 @@ TEST_F(TableViewTest, ATapSelectsTheRowAndTellsTheDelegate) {
     table->reloadData();
     EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
     EXPECT_FALSE(table->cellForRow(second)->isSelected());
+}
+
+TEST_F(TableViewTest, AFingerScrollsTheRowsThroughTheReuseQueueAndATapSelectsOne) {
+    rows->rowsPerSection = {20};
+    table->setFrame(Rect(0, 0, 300, 250));
+    table->setRowHeight(100);
+    table->registerNib(uikit::Nib::named("ProbeCell"), "Probe");
+    auto root = View::create(Rect(0, 0, 300, 250));
+    root->addSubview(table);
+    table->layoutIfNeeded();
+    uikit::PointerInput pointer(root);
+
+    // A drag on a cell (which takes no touches) moves the table by 300 points.
+    pointer.buttonDown({150, 240}, 1);
+    pointer.moved({150, 40}, 1.1);
+    pointer.moved({150, -60}, 1.2);
+    pointer.buttonUp({150, -60}, 2);  // rested before letting go: no glide
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentOffset().y, 300);
+    EXPECT_EQ(table->indexPathsForVisibleRows().front(), IndexPath::forRow(3, 0));
+    int reused = 0;
+    for (const auto& cell : table->visibleCells()) {
+        reused += std::dynamic_pointer_cast<ProbeCell>(cell)->reuses;
+    }
+    EXPECT_EQ(reused, 3) << "the cells that left came back for the new rows";
+    EXPECT_TRUE(rows->selected.empty()) << "a drag selects nothing";
+
+    // A tap, drifting less than ten points, selects the row under it.
+    pointer.buttonDown({150, 150}, 3);  // content y 450: row 4
+    pointer.moved({155, 155}, 3.05);
+    pointer.buttonUp({155, 155}, 3.1);
+    EXPECT_EQ(rows->selected, (std::vector{IndexPath::forRow(4, 0)}));
+    EXPECT_TRUE(table->cellForRow(IndexPath::forRow(4, 0))->isSelected());
 }
 
 }  // namespace
