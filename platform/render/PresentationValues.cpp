@@ -13,6 +13,7 @@ coregraphics::CGFloat PresentationValues::shadowSpread() const {
 PresentationValues presentationValues(const quartzcore::Layer& layer, double mediaTime) {
     PresentationValues v;
     v.masksToBounds = layer.masksToBounds();
+    v.maskedCorners = layer.maskedCorners();
     v.hidden = layer.isHidden();
     v.contentsGravity = layer.contentsGravity();
     if (layer.animations().empty()) {

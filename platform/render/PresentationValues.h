@@ -5,6 +5,7 @@
 
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
+#include "coregraphics/RectCorners.h"
 #include "quartzcore/ContentsGravity.h"
 
 namespace quartzcore {
@@ -21,6 +22,7 @@ struct PresentationValues {
     coregraphics::Rect bounds;  // its origin shifts the sublayers (scrolling)
     std::optional<coregraphics::Color> backgroundColor;
     coregraphics::CGFloat cornerRadius = 0;
+    coregraphics::RectCorners maskedCorners = coregraphics::RectCorners::all;
     bool masksToBounds = false;
     std::optional<coregraphics::Color> borderColor;
     coregraphics::CGFloat borderWidth = 0;
