@@ -34,18 +34,19 @@ bool Transition::isDrawn(const View& view) {
 }
 
 void Transition::slideIn(View& view, Point offset) {
-    if (!isDrawn(view)) {
-        return;
-    }
     const Point to = view.layer()->position();
-    view.layer()->addAnimation(animation("position", Point{to.x + offset.x, to.y + offset.y}));
+    animateFrom(view, "position", Point{to.x + offset.x, to.y + offset.y});
 }
 
-void Transition::fadeIn(View& view) {
-    if (!isDrawn(view)) {
-        return;
+void Transition::popIn(View& view) {
+    animateFrom(view, "opacity", 0.0);
+    animateFrom(view, "transform.scale", 1.2);
+}
+
+void Transition::animateFrom(View& view, const std::string& key, quartzcore::AnimatedValue from) {
+    if (isDrawn(view)) {
+        view.layer()->addAnimation(animation(key, std::move(from)));
     }
-    view.layer()->addAnimation(animation("opacity", 0.0));
 }
 
 void Transition::leave(View& container, const std::shared_ptr<View>& view, Point offset, bool fade,

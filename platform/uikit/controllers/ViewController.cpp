@@ -132,13 +132,13 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     if (auto window = rootView ? rootView->window() : nullptr) {
         if (SheetPresentation::presentsAsSheet(*controller)) {
             controller->sheet_ = std::make_shared<SheetPresentation>(controller);
-            controller->sheet_->show(*window);
+            controller->sheet_->show(*window, animated);
         } else {
             shown->setFrame(window->bounds());
             window->addSubview(shown);
         }
         if (animated && std::dynamic_pointer_cast<AlertController>(controller)) {
-            Transition::fadeIn(*shown);
+            Transition::popIn(*shown);
         } else if (animated) {
             Transition::slideIn(*shown, {0, window->bounds().height() - shown->frame().y()});
         }
@@ -162,7 +162,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
             const std::shared_ptr<ViewController>& c = *it;
             c->forwardAppearance(false, animated);
             if (c->sheet_) {
-                c->sheet_->hide();
+                c->sheet_->hide(animated);
                 c->sheet_.reset();
             }
             if (auto shown = c->viewIfLoaded();

@@ -105,21 +105,34 @@ TEST(SheetPresentationTest, StylesPlaceTheViewAsACardOrOverTheWholeWindow) {
     EXPECT_EQ(alert->view()->frame(), screen) << "an alert is no sheet";
 }
 
-TEST(SheetPresentationTest, TheCardHasRoundedTopCornersOverTheDarkenedPresenter) {
+TEST(SheetPresentationTest, TheCardHasRoundedTopCornersOverTheDarkenedPresenterSetBack) {
     Shown shown;
-    shown.present(ModalPresentationStyle::pageSheet);
+    auto presented = shown.present(ModalPresentationStyle::pageSheet);
+    EXPECT_EQ(shown.base->view()->frame(), screen) << "the presenter's model stays in place";
     const auto picture = LayerRenderer::snapshot(*shown.window->layer(), 1);
     const double dimmed = 1 - SheetPresentation::backdropAlpha;
-    const coregraphics::Color above = picture.colorAtPoint({195, 20});
-    EXPECT_NEAR(above.red, dimmed, 0.02) << "the white presenter shows through, darkened";
-    EXPECT_NEAR(above.blue, dimmed, 0.02);
-    const coregraphics::Color inside = picture.colorAtPoint({195, 400});
+    const auto at = [&](double x, double y) { return picture.colorAtPoint({x, y}); };
+    // The white presenter, drawn at 0.92 of its size about its centre: from (15.6, 33.8) to
+    // (374.4, 810.2), its corners rounded; all of it behind the darkening backdrop.
+    EXPECT_NEAR(at(195, 45).red, dimmed, 0.02) << "the presenter shows above the card, darkened";
+    EXPECT_NEAR(at(195, 45).blue, dimmed, 0.02);
+    EXPECT_LT(at(195, 20).red, 0.05) << "above the presenter set back: dark";
+    EXPECT_LT(at(8, 50).red, 0.05) << "beside it";
+    EXPECT_NEAR(at(20, 50).red, dimmed, 0.02);
+    EXPECT_LT(at(16.5, 35).red, 0.05) << "its corners are round";
+
+    const auto inside = at(195, 400);
     EXPECT_NEAR(inside.blue, 1, 0.02);
     EXPECT_NEAR(inside.red, 0, 0.02);
-    const coregraphics::Color topCorner = picture.colorAtPoint({0.5, 57.5});
-    EXPECT_NEAR(topCorner.red, dimmed, 0.05) << "the top corners are cut round";
-    const coregraphics::Color bottomCorner = picture.colorAtPoint({0.5, 843.5});
-    EXPECT_NEAR(bottomCorner.blue, 1, 0.02) << "the bottom corners are square";
+    EXPECT_LT(at(0.5, 57.5).blue, 0.5) << "the card's top corners are cut round";
+    EXPECT_NEAR(at(0.5, 843.5).blue, 1, 0.02) << "its bottom corners are square";
+
+    presented->dismiss(false, nullptr);
+    EXPECT_EQ(shown.base->view()->layer()->transformScale(), 1);
+    EXPECT_EQ(shown.base->view()->layer()->cornerRadius(), 0);
+    EXPECT_FALSE(shown.base->view()->layer()->masksToBounds());
+    const auto after = LayerRenderer::snapshot(*shown.window->layer(), 1);
+    EXPECT_EQ(after.colorAtPoint({195, 20}), (coregraphics::Color{1, 1, 1, 1}));
 }
 
 TEST(TransitionTest, APresentationSlidesUpWhileTheModelIsInPlaceAtOnce) {
@@ -137,8 +150,12 @@ TEST(TransitionTest, APresentationSlidesUpWhileTheModelIsInPlaceAtOnce) {
     auto alert = AlertController::create("Title", "Message", AlertController::Style::alert);
     another.base->present(alert, true, nullptr);
     const auto& fade = another.animationOf(*alert->view(), "opacity");
-    EXPECT_EQ(presentationValues(*alert->view()->layer(), fade.beginTime).opacity, 0);
-    EXPECT_FALSE(alert->view()->layer()->hasAnimationForKey("position")) << "alerts fade in";
+    const auto* alertLayer = alert->view()->layer().get();
+    EXPECT_EQ(presentationValues(*alertLayer, fade.beginTime).opacity, 0);
+    const auto& shrink = another.animationOf(*alert->view(), "transform.scale");
+    EXPECT_EQ(presentationValues(*alertLayer, shrink.beginTime).scale, 1.2);
+    EXPECT_EQ(presentationValues(*alertLayer, shrink.beginTime + shrink.duration).scale, 1);
+    EXPECT_FALSE(alert->view()->layer()->hasAnimationForKey("position")) << "alerts do not slide";
 }
 
 TEST(TransitionTest, NothingAnimatesWithoutAnimationOrInAWindowNobodyDraws) {
@@ -220,6 +237,9 @@ TEST(SheetDragTest, ADragDownDismissesPastAThirdOrWhenFlickedAndSnapsBackOtherwi
             EXPECT_EQ(presented->view()->frame().y(), card.y() + c.distance)
                 << "the card follows the finger";
             EXPECT_LT(shown.window->subviews()[1]->alpha(), 1) << "the backdrop lightens";
+            EXPECT_GT(shown.base->view()->layer()->transformScale(),
+                      SheetPresentation::presenterScale)
+                << "the presenter comes forward";
         } else {
             EXPECT_EQ(presented->view()->frame(), card) << "it does not rise";
         }
