@@ -89,7 +89,7 @@ void SheetPresentation::show(Window& window, bool animated) {
     window.addSubview(view);
 }
 
-void SheetPresentation::hide(bool animated) {
+std::function<void()> SheetPresentation::hide(bool animated) {
     drag_.reset();
     if (backdrop_) {
         auto window = backdrop_->window();
@@ -100,16 +100,22 @@ void SheetPresentation::hide(bool animated) {
         backdrop_.reset();
     }
     if (auto view = presenter_.lock()) {
-        const double shownScale = view->layer()->transformScale();
+        const auto& layer = view->layer();
+        const double shownScale = layer->transformScale();
+        const double shownRadius = layer->cornerRadius();
         restore(*view, presenterCorners_);
-        view->layer()->setTransformScale(1);
+        layer->setTransformScale(1);
         if (animated) {
             Transition::animateFrom(*view, "transform.scale", shownScale);
+            Transition::animateFrom(*view, "cornerRadius", shownRadius);
         }
     }
-    if (auto sheet = sheet_.lock(); sheet && sheet->isViewLoaded()) {
-        restore(*sheet->view(), sheetCorners_);
-    }
+    std::weak_ptr<ViewController> sheet = sheet_;
+    return [sheet, corners = sheetCorners_] {
+        if (auto controller = sheet.lock(); controller && controller->isViewLoaded()) {
+            restore(*controller->view(), corners);
+        }
+    };
 }
 
 bool SheetPresentation::touchesBegan(const Responder::Touches& touches, const Event* event) {

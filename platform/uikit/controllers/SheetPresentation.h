@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,9 +45,10 @@ class SheetPresentation {
     // Puts the backdrop and the sheet's view (as a card) in the window, on top, and sets the
     // presenting screen back.
     void show(Window& window, bool animated);
-    // Takes the backdrop out and gives the views their own corners and size back; the caller
-    // takes the sheet's view out.
-    void hide(bool animated);
+    // Takes the backdrop out and brings the presenting screen forward again; the caller takes
+    // the sheet's view out, and runs what this returns (the view's own corners back) once the
+    // view is no longer drawn.
+    std::function<void()> hide(bool animated);
 
     // The touch sequences that reach the sheet's controller. False when the controller should
     // pass them on.

@@ -50,8 +50,11 @@ void Transition::animateFrom(View& view, const std::string& key, quartzcore::Ani
 }
 
 void Transition::leave(View& container, const std::shared_ptr<View>& view, Point offset, bool fade,
-                       const View* below) {
+                       const View* below, std::function<void()> whenGone) {
     if (!view || view->superview() || !isDrawn(container)) {
+        if (whenGone) {
+            whenGone();
+        }
         return;
     }
     // The stand-in covers the container's bounds exactly, so the view's layer sits in it where
@@ -76,7 +79,8 @@ void Transition::leave(View& container, const std::shared_ptr<View>& view, Point
 
     auto move = animation("position", from);
     std::weak_ptr<quartzcore::Layer> weakStandIn = standIn;
-    move.didFinish = [weakStandIn] {
+    std::weak_ptr<View> weakView = view;
+    move.didFinish = [weakStandIn, weakView, whenGone = std::move(whenGone)] {
         auto done = weakStandIn.lock();
         if (!done) {
             return;
@@ -86,6 +90,9 @@ void Transition::leave(View& container, const std::shared_ptr<View>& view, Point
         // stand-in.
         for (const auto& layer : std::vector(done->sublayers())) {
             layer->removeFromSuperlayer();
+        }
+        if (auto gone = weakView.lock(); gone && !gone->superview() && whenGone) {
+            whenGone();
         }
         done->setAssociatedValue(&leavingViewKey, {});
     };

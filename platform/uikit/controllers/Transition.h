@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,10 @@ class Transition {
     static void animateFrom(View& view, const std::string& key, quartzcore::AnimatedValue from);
     // The view, just taken out of `container`, is drawn moving by `offset` from where it was,
     // and fading out when `fade` is set; above the container's other subviews' layers, or
-    // just below `below`'s layer when one is given.
+    // just below `below`'s layer when one is given. `whenGone` runs once it is no longer drawn
+    // (at once when it is not drawn leaving), unless it has been put in a view tree again.
     static void leave(View& container, const std::shared_ptr<View>& view, Point offset, bool fade,
-                      const View* below = nullptr);
+                      const View* below = nullptr, std::function<void()> whenGone = {});
 };
 
 }  // namespace uikit

@@ -128,6 +128,8 @@ TEST(SheetPresentationTest, TheCardHasRoundedTopCornersOverTheDarkenedPresenterS
     EXPECT_NEAR(at(0.5, 843.5).blue, 1, 0.02) << "its bottom corners are square";
 
     presented->dismiss(false, nullptr);
+    EXPECT_EQ(presented->view()->layer()->cornerRadius(), 0) << "the sheet's own corners again";
+    EXPECT_FALSE(presented->view()->layer()->masksToBounds());
     EXPECT_EQ(shown.base->view()->layer()->transformScale(), 1);
     EXPECT_EQ(shown.base->view()->layer()->cornerRadius(), 0);
     EXPECT_FALSE(shown.base->view()->layer()->masksToBounds());
@@ -190,6 +192,8 @@ TEST(TransitionTest, ADismissedSheetIsDrawnSlidingDownThenLetGo) {
     EXPECT_TRUE(weakSheet.expired()) << "the model lets the controller go at once";
     EXPECT_EQ(shown.window->subviews(), std::vector<std::shared_ptr<View>>{shown.base->view()});
     ASSERT_FALSE(weakView.expired()) << "its view is still drawn leaving";
+    EXPECT_EQ(weakView.lock()->layer()->cornerRadius(), SheetPresentation::cornerRadius)
+        << "as a card";
 
     const double begin = std::max(shownAt, quartzcore::currentMediaTime());
     shown.renderer.renderFrame(*shown.window->layer(), begin + 0.01);
