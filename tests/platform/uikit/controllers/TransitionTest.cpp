@@ -287,13 +287,13 @@ TEST(SheetDragTest, ControlsInASheetKeepTheirDragsAndFullScreenHasNoDrag) {
 TEST(TransitionTest, APushSlidesInFromTheRightAndAPopTakesTheTopAway) {
     auto root = coloured(Color::white());
     auto navigation = NavigationController::create(root);
+    navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     Shown shown;
     shown.base->present(navigation, false, nullptr);
-    navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     auto detail = coloured(Color::red());
     navigation->pushViewController(detail, true);
     const auto& in = shown.animationOf(*detail->view(), "position");
-    EXPECT_NEAR(std::get<Point>(in.fromValue).x, detail->view()->center().x + card.width(), 1e-9);
+    EXPECT_NEAR(std::get<Point>(in.fromValue).x, detail->view()->center().x + screen.width(), 1e-9);
     const auto& layers = navigation->view()->layer()->sublayers();
     ASSERT_GE(layers.size(), 2u);
     const auto standIn = layers[0];
