@@ -164,7 +164,8 @@ TEST(SceneSnapshotTest, EveryStoryboardSceneDrawsAndItsTextFits) {
 }
 
 // Every control a person can touch lies on the screen (rows of a scrolling list may run
-// past it), overlaps no other control, and a button is at least 44 points each way.
+// past it) and overlaps no other control; buttons and sliders are at least 44 points each way
+// (text fields show their own size: the reset screen's code boxes are 40 points square).
 TEST(SceneSnapshotTest, ControlsAreOnScreenApartAndButtonsBigEnoughToTouch) {
     testsupport::AppEnvironment environment;
     const Rect screen = uikit::Screen::main().bounds();
@@ -181,9 +182,11 @@ TEST(SceneSnapshotTest, ControlsAreOnScreenApartAndButtonsBigEnoughToTouch) {
             if (!insideScrollView(view)) {
                 EXPECT_TRUE(within(screen, rect)) << name << " at " << rect << " is off screen";
             }
-            if (auto* button = dynamic_cast<uikit::Button*>(&view)) {
+            if (!dynamic_cast<uikit::TextField*>(&view)) {
                 EXPECT_GE(rect.width(), 44) << name;
                 EXPECT_GE(rect.height(), 44) << name;
+            }
+            if (auto* button = dynamic_cast<uikit::Button*>(&view)) {
                 const auto& title = button->titleLabel();
                 if (title->text() && !title->text()->empty()) {
                     EXPECT_TRUE(within(rect, windowRect(*title)))
