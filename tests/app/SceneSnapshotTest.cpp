@@ -204,6 +204,46 @@ TEST(SceneSnapshotTest, ControlsAreOnScreenApartAndButtonsBigEnoughToTouch) {
     EXPECT_GT(touchable, 50u);
 }
 
+// The account screens and the pop-ups are laid out by constraints: on a wider, taller screen
+// their parts keep their margins and centres.
+TEST(SceneSnapshotTest, ConstrainedScreensFollowALargerScreen) {
+    testsupport::AppEnvironment environment;
+    const Rect larger(0, 0, 430, 932);
+    auto storyboard = uikit::Storyboard::named("Main");
+    struct Case {
+        const char* scene;
+        const char* view;
+        Rect frame;
+    };
+    const Case cases[] = {
+        {"login", "login.email", Rect(24, 270, 382, 48)},
+        {"login", "login.forgot", Rect(246, 390, 160, 44)},
+        {"signup", "signup.signUp", Rect(24, 468, 382, 50)},
+        {"signup", "signup.title", Rect(96, 50, 238, 44)},
+        {"forgotPassword", "forgot.send", Rect(24, 286, 382, 50)},
+        {"sendEmail", "sendEmail.skip", Rect(24, 298, 382, 50)},
+        {"resetPassword", "reset.otpView", Rect(70, 218, 330, 60)},
+        {"home", "home.feedback", Rect(326, 50, 88, 44)},
+        {"eventLocation", "eventLocation.pick", Rect(24, 832, 382, 50)},
+        {"locationPopUp", "locationPopUp.card", Rect(60, 366, 310, 200)},
+        {"bottomSheet", "bottomSheet.sheet", Rect(0, 672, 430, 260)},
+    };
+    for (const auto& c : cases) {
+        auto window = uikit::Window::create(larger);
+        window->setRootViewController(storyboard->instantiateScene(c.scene));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        std::shared_ptr<uikit::View> found;
+        forEachShownView(window, [&](uikit::View& view) {
+            if (view.accessibilityIdentifier() == c.view) {
+                EXPECT_EQ(windowRect(view), c.frame) << c.view;
+                found = view.sharedAs<uikit::View>();
+            }
+        });
+        EXPECT_NE(found, nullptr) << c.view;
+    }
+}
+
 // A text field shows where it is: by its own border or fill, or by the box it sits in.
 TEST(SceneSnapshotTest, EveryTextFieldShowsWhereItIs) {
     testsupport::AppEnvironment environment;
