@@ -2,6 +2,7 @@
 
 #include "foundation/text/Date.h"
 #include "foundation/text/DateFormatter.h"
+#include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/Window.h"
 #include "uikit/text/TextLayout.h"
@@ -49,7 +50,8 @@ void StatusBar::setTime(std::string time) {
 std::shared_ptr<ViewController> StatusBar::controllerForStyle(const Window& window) {
     std::shared_ptr<ViewController> controller = window.rootViewController();
     while (controller) {
-        if (auto presented = controller->presentedViewController()) {
+        if (auto presented = controller->presentedViewController();
+            presented && !std::dynamic_pointer_cast<AlertController>(presented)) {
             controller = presented;
         } else if (auto navigation = std::dynamic_pointer_cast<NavigationController>(controller);
                    navigation && navigation->topViewController() &&

@@ -31,7 +31,8 @@ class StatusBar : public View {
     // screen come out the same at any hour; none goes back to the clock. Main thread only.
     static void setFixedTime(std::optional<std::string> time);
 
-    // The controller whose preferredStatusBarStyle applies: the one presented last, and
+    // The controller whose preferredStatusBarStyle applies: the one presented last (an alert
+    // or action sheet leaves it to the screen beneath, which shows around it), and
     // within a navigation controller whose bar is hidden its top controller (a shown bar is
     // the navigation controller's own, and so is the style over it).
     static std::shared_ptr<ViewController> controllerForStyle(const Window& window);

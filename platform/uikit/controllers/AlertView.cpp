@@ -91,21 +91,50 @@ std::shared_ptr<AlertView> AlertView::create(const std::shared_ptr<AlertControll
     return view;
 }
 
-View::Rect AlertView::cardRect() const {
+View::CGFloat AlertView::contentHeight() const {
+    CGFloat bottom = 0;
+    for (const auto& subview : subviews()) {
+        if (!subview->isHidden()) {
+            bottom = std::max(bottom, subview->frame().maxY());
+        }
+    }
+    return bottom > 0 ? bottom + sheetMargin : 0;
+}
+
+View::Rect AlertView::cardFrame() const {
     auto alert = alert_.lock();
-    const Rect area = bounds();
+    const Rect area(Point{0, 0}, bounds().size);
     if (!alert) {
         return {};
     }
     const bool sheet = alert->preferredStyle() == AlertController::Style::actionSheet;
     const CGFloat width = sheet ? area.width() - 2 * sheetMargin : alertWidth;
     const Card card = describe(*alert, width);
-    const CGFloat height = card.textHeight + rowsHeight(card);
+    const CGFloat height = contentHeight() + card.textHeight + rowsHeight(card);
     if (sheet) {
         const CGFloat cancelSpace = card.cancel ? rowHeight + sheetMargin : 0;
         return Rect(area.x() + sheetMargin, area.maxY() - 34 - cancelSpace - height, width, height);
     }
     return Rect(area.midX() - width / 2, area.midY() - height / 2, width, height);
+}
+
+View::Rect AlertView::cardRect() const {
+    const Rect card = cardFrame();
+    const Rect area = bounds();
+    return Rect(card.x() + area.x(), card.y() + area.y(), card.width(), card.height());
+}
+
+void AlertView::layoutSubviews() {
+    View::layoutSubviews();
+    // With subviews, the bounds start at the card's top; without, at the screen's. Across,
+    // the view stays the screen's width, so pinning to its sides spans the card.
+    const Rect card = cardFrame();
+    const bool carries = contentHeight() > 0;
+    const Rect area = bounds();
+    const Point origin = carries ? Point{0, -card.y()} : Point{0, 0};
+    if (area.x() != origin.x || area.y() != origin.y) {
+        setBounds(Rect(origin, area.size));
+    }
 }
 
 void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
@@ -119,7 +148,7 @@ void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& conte
     const Card content = describe(*alert, card.width());
     context.fillRect(card, cardColor, cornerRadius);
 
-    CGFloat y = card.minY() + padding;
+    CGFloat y = card.minY() + contentHeight() + padding;
     if (content.title) {
         content.title->draw(context, {card.x() + padding, y});
         y += content.title->size().height + 4;
@@ -127,7 +156,7 @@ void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& conte
     if (content.message) {
         content.message->draw(context, {card.x() + padding, y});
     }
-    y = card.minY() + content.textHeight;
+    y = card.minY() + contentHeight() + content.textHeight;
     for (std::size_t i = 0; i < content.rows.size(); ++i) {
         Rect row(card.x(), y, card.width(), rowHeight);
         if (content.sideBySide) {

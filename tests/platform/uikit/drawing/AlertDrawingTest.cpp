@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/support/PixelProbes.h"
+#include "uikit/application/StatusBar.h"
 #include "uikit/application/ViewSnapshot.h"
-#include "uikit/controllers/Window.h"
+#include "uikit/constraints/LayoutConstraint.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/AlertView.h"
+#include "uikit/controllers/Window.h"
+#include "uikit/controls/DatePicker.h"
 
 namespace {
 
@@ -67,6 +70,51 @@ TEST(AlertDrawingTest, AnActionSheetSitsAtTheBottomWithItsCancelApart) {
     // The gap between the card and the cancel row shows the dimmed screen.
     EXPECT_LT(picture.colorAtPoint({195, card.maxY() + 4}).alpha, 0.5);
     EXPECT_EQ(picture.colorAtPoint({195, card.maxY() + 8 + 2}), (coregraphics::Color{1, 1, 1, 1}));
+}
+
+TEST(AlertDrawingTest, AViewPinnedToTheSheetsTopLiesInTheCardAboveItsTitle) {
+    auto window = uikit::Window::create();
+    auto screen = uikit::ViewController::create();
+    screen->view()->setBackgroundColor(uikit::Color::white());
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto sheet = makeAlert(AlertController::Style::actionSheet);
+    auto& sheetView = *sheet->view();
+    auto picker = uikit::DatePicker::create();
+    picker->setTranslatesAutoresizingMaskIntoConstraints(false);
+    sheetView.addSubview(picker);
+    uikit::LayoutConstraint::activate({
+        picker->topAnchor().constraintEqualTo(sheetView.topAnchor(), 5),
+        picker->leadingAnchor().constraintEqualTo(sheetView.leadingAnchor(), 8),
+        picker->trailingAnchor().constraintEqualTo(sheetView.trailingAnchor(), -8),
+    });
+    screen->present(sheet, false, nullptr);
+    window->layoutIfNeeded();
+
+    auto* view = dynamic_cast<uikit::AlertView*>(&sheetView);
+    ASSERT_NE(view, nullptr);
+    const Rect card = view->cardRect();
+    EXPECT_EQ(picker->frame(), Rect(8, 5, 374, 216)) << "laid out as pinned";
+    EXPECT_EQ(card.minY(), 0) << "the view's top is the card's";
+    EXPECT_GE(card.height(), 5 + 216 + 44) << "room for the picker, the title and a row";
+    // On screen the picker's band lies inside the card, above the title; the screen beneath
+    // is dimmed above the card and the status bar over it keeps the screen's style.
+    const auto toScreen = [](const uikit::View& v, const Rect& r) {
+        const auto origin = v.convertPointToView(r.origin, nullptr);
+        return Rect(origin, r.size);
+    };
+    const Rect onScreen = toScreen(*picker, picker->bounds());
+    const Rect cardOnScreen = toScreen(*view, card);
+    EXPECT_GT(onScreen.minY(), 400);
+    EXPECT_GE(onScreen.minY(), cardOnScreen.minY());
+    EXPECT_LE(onScreen.maxY(), cardOnScreen.maxY() - 44);
+    const auto picture = uikit::snapshotView(*window);
+    const auto wheels =
+        testsupport::inkBounds(picture, onScreen.insetBy(20, 0), {0.97, 0.97, 0.97, 1});
+    ASSERT_TRUE(wheels.has_value());
+    EXPECT_GT(wheels->height(), 150);
+    EXPECT_LT(picture.colorAtPoint({195, cardOnScreen.minY() - 20}).red, 0.7);
+    EXPECT_EQ(uikit::StatusBar::controllerForStyle(*window), screen);
 }
 
 }  // namespace
