@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "uikit/controllers/AlertAction.h"
 #include "uikit/views/View.h"
 
 namespace uikit {
@@ -24,16 +26,34 @@ class AlertView : public View {
 
     // Where the card (without an action sheet's cancel row) is drawn, in bounds coordinates.
     Rect cardRect() const;
+    // The action whose row (or an action sheet's cancel row) holds the point, in bounds
+    // coordinates; null between rows and outside the card.
+    std::shared_ptr<AlertAction> actionAt(Point point) const;
+
+    // A finger lifted on the row it went down on chooses that action; the row shows pressed
+    // meanwhile.
+    void touchesBegan(const Touches& touches, const Event* event) override;
+    void touchesMoved(const Touches& touches, const Event* event) override;
+    void touchesEnded(const Touches& touches, const Event* event) override;
+    void touchesCancelled(const Touches& touches, const Event* event) override;
+
     void layoutSubviews() override;
     void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
 
   private:
+    struct ActionRow {
+        std::shared_ptr<AlertAction> action;
+        Rect rect;
+    };
+    // Every action's row, in bounds coordinates, the cancel row of a sheet last.
+    std::vector<ActionRow> actionRows() const;
     // The card in the view's frame space (as if the bounds were not shifted).
     Rect cardFrame() const;
     // The height the subviews take at the top of the card.
     CGFloat contentHeight() const;
 
     std::weak_ptr<AlertController> alert_;
+    std::shared_ptr<AlertAction> pressed_;
 };
 
 }  // namespace uikit

@@ -8,6 +8,7 @@
 #include "uikit/controllers/AlertView.h"
 #include "uikit/controllers/Window.h"
 #include "uikit/controls/DatePicker.h"
+#include "uikit/input/PointerInput.h"
 
 namespace {
 
@@ -115,6 +116,57 @@ TEST(AlertDrawingTest, AViewPinnedToTheSheetsTopLiesInTheCardAboveItsTitle) {
     EXPECT_GT(wheels->height(), 150);
     EXPECT_LT(picture.colorAtPoint({195, cardOnScreen.minY() - 20}).red, 0.7);
     EXPECT_EQ(uikit::StatusBar::controllerForStyle(*window), screen);
+}
+
+TEST(AlertDrawingTest, AFingerLiftedOnTheRowItPressedChoosesThatAction) {
+    for (auto style : {AlertController::Style::alert, AlertController::Style::actionSheet}) {
+        auto window = uikit::Window::create();
+        auto screen = uikit::ViewController::create();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        std::vector<std::string> chosen;
+        auto alert = AlertController::create("Title", std::nullopt, style);
+        for (const char* title : {"cancell", "OK"}) {
+            alert->addAction(AlertAction::create(
+                title,
+                std::string(title) == "OK" ? AlertAction::Style::defaultStyle
+                                           : AlertAction::Style::cancel,
+                [&chosen](AlertAction& action) { chosen.push_back(action.title()); }));
+        }
+        screen->present(alert, false, nullptr);
+        window->layoutIfNeeded();
+        auto* view = dynamic_cast<uikit::AlertView*>(alert->view().get());
+        ASSERT_NE(view, nullptr);
+        auto centreOf = [&](const std::string& title) {
+            for (double y = 0; y < 844; y += 4) {
+                for (double x = 20; x < 380; x += 20) {
+                    auto action = view->actionAt({x, y});
+                    if (action && action->title() == title) {
+                        return coregraphics::Point{x + 10, y + 20};
+                    }
+                }
+            }
+            return coregraphics::Point{-1, -1};
+        };
+        const auto ok = centreOf("OK");
+        const auto cancel = centreOf("cancell");
+        ASSERT_GE(ok.y, 0);
+        ASSERT_GE(cancel.y, 0);
+        uikit::PointerInput pointer(window);
+
+        // Sliding off the row chooses nothing, and the alert stays.
+        pointer.buttonDown(ok, 0);
+        pointer.moved({ok.x, ok.y - 300}, 0.1);
+        pointer.buttonUp({ok.x, ok.y - 300}, 0.2);
+        EXPECT_TRUE(chosen.empty());
+        EXPECT_EQ(screen->presentedViewController(), alert);
+
+        pointer.buttonDown(style == AlertController::Style::alert ? ok : cancel, 1);
+        pointer.buttonUp(style == AlertController::Style::alert ? ok : cancel, 1.1);
+        EXPECT_EQ(chosen, std::vector<std::string>{
+                              style == AlertController::Style::alert ? "OK" : "cancell"});
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
 }
 
 }  // namespace
