@@ -46,6 +46,8 @@ class NavigationController : public ViewController {
     void setNavigationBarHidden(bool hidden, bool animated);
     // What the back button says for the current stack; none at the root.
     std::optional<std::string> backButtonTitle() const;
+    // A controller in the stack changed its title: the bar shows the new one.
+    void titlesChanged() { updateNavigationBar(); }
 
     static foundation::ClassInfo describeClass();
 

@@ -92,6 +92,14 @@ TEST(NavigationBarTest, TappingTheBackButtonPopsThroughTheTouchPath) {
     EXPECT_TRUE(shown.navigation->navigationBar()->backButton()->isHidden());
 }
 
+TEST(NavigationBarTest, ATitleChangedInTheStackShowsAtOnce) {
+    Shown shown = showStack({"Sign In", "Sign Up"});
+    shown.navigation->viewControllers().back()->setTitle("Create Account");
+    shown.navigation->viewControllers().front()->setTitle("Log In");
+    EXPECT_EQ(shown.navigation->navigationBar()->title(), "Create Account");
+    EXPECT_EQ(shown.navigation->navigationBar()->backTitle(), "Log In");
+}
+
 TEST(NavigationBarTest, TheBackButtonNamesThePreviousScreenWhenItsTitleFits) {
     struct Case {
         std::string previous;
