@@ -15,7 +15,8 @@ enum class DatePickerMode;
 
 // The wheels a date picker shows for its mode, as the platform lays them out: month, day and
 // year for dates; hour, minute and day period for times; the day ("Today", else weekday,
-// month and day), hour, minute and day period for both. Each wheel turns one field of the
+// month and day), hour, minute and day period for both (and for the count-down timer mode,
+// which nothing here counts down). Each wheel turns one field of the
 // date in the picker's locale and time zone: months, days, hours and minutes go round
 // without carrying into the next field (a day past the month's last is held at the last),
 // years and days of the combined wheel run on, and the day period has its two rows.
