@@ -10,6 +10,12 @@ namespace uikit {
 namespace {
 
 const Font titleFont("System-Semibold", 17);
+
+// Each style's blue keeps 4.5:1 contrast with its bar, for text this small.
+Color styleTint(NavigationBar::BarStyle style) {
+    return style == NavigationBar::BarStyle::black ? Color::withRGBA(0.04, 0.52, 1)
+                                                   : Color::withRGBA(0, 0.4, 0.8);
+}
 // The title stays clear of the back button on either side.
 constexpr View::CGFloat sideRoom = 100;
 
@@ -22,9 +28,15 @@ std::shared_ptr<NavigationBar> NavigationBar::create() {
 void NavigationBar::initWithFrame(const Rect& frame) {
     View::initWithFrame(frame);
     backButton_ = BackButton::create();
-    backButton_->setTitleColor(tintColor_, ControlState::normal);
     backButton_->setHidden(true);
     addSubview(backButton_);
+    setTintColor(styleTint(barStyle_));
+}
+
+void NavigationBar::setBarStyle(BarStyle style) {
+    barStyle_ = style;
+    setTintColor(styleTint(style));
+    setNeedsDisplay();
 }
 
 void NavigationBar::setTopInset(CGFloat inset) {
@@ -71,16 +83,19 @@ void NavigationBar::layoutSubviews() {
 void NavigationBar::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
     View::drawLayer(layer, context);
     const Rect area = bounds();
-    context.fillRect(area, {0.97, 0.97, 0.97, 1});
-    context.strokeLine({area.minX(), area.maxY() - 0.25}, {area.maxX(), area.maxY() - 0.25},
-                       {0, 0, 0, 0.3}, 0.5);
+    const bool black = barStyle_ == BarStyle::black;
+    context.fillRect(area, black ? coregraphics::Color{0.07, 0.07, 0.08, 1}
+                                 : coregraphics::Color{0.97, 0.97, 0.97, 1});
+    context.strokeLine(
+        {area.minX(), area.maxY() - 0.25}, {area.maxX(), area.maxY() - 0.25},
+        black ? coregraphics::Color{1, 1, 1, 0.2} : coregraphics::Color{0, 0, 0, 0.3}, 0.5);
     if (!title_ || title_->empty()) {
         return;
     }
     const Rect row = rowRect();
     TextLayout::Style style;
     style.font = titleFont;
-    style.color = Color::black();
+    style.color = black ? Color::white() : Color::black();
     style.alignment = TextAlignment::center;
     style.width = std::max(0.0, row.width() - 2 * sideRoom);
     style.maximumLines = 1;

@@ -12,10 +12,14 @@ namespace uikit {
 // The bar across the top of a navigation controller: under the status bar's strip, a row
 // barHeight points tall with the top controller's title in the middle and, when there is a
 // controller to go back to, the back button at the leading end in the tint colour. A light
-// bar with a hairline along its bottom. The bar knows nothing of controllers: whoever owns it
-// says what it shows and acts on the back button's touchUpInside.
+// bar with a dark hairline along its bottom, or in the black style a dark bar with a light
+// hairline, a white title and a lighter tint. The bar knows nothing of controllers: whoever
+// owns it says what it shows and acts on the back button's touchUpInside.
 class NavigationBar : public View {
   public:
+    // Numbered as the platform numbers its bar styles.
+    enum class BarStyle { defaultStyle = 0, black = 1 };
+
     static constexpr CGFloat barHeight = 44;
 
     static std::shared_ptr<NavigationBar> create();
@@ -33,6 +37,9 @@ class NavigationBar : public View {
     void setBackTitle(const std::optional<std::string>& title);
     const std::shared_ptr<BackButton>& backButton() const { return backButton_; }
 
+    BarStyle barStyle() const { return barStyle_; }
+    // Also gives the back button the style's tint.
+    void setBarStyle(BarStyle style);
     const Color& tintColor() const { return tintColor_; }
     void setTintColor(const Color& color);
 
@@ -48,8 +55,8 @@ class NavigationBar : public View {
   private:
     CGFloat topInset_ = 0;
     std::optional<std::string> title_;
-    // A dark blue that keeps 4.5:1 contrast on the light bar, for text this small.
-    Color tintColor_ = Color::withRGBA(0, 0.4, 0.8);
+    BarStyle barStyle_ = BarStyle::defaultStyle;
+    Color tintColor_;
     std::shared_ptr<BackButton> backButton_;
 };
 

@@ -98,6 +98,9 @@ foundation::ClassInfo NavigationController::describeClass() {
             "navigationBarHidden",
             [](NavigationController& n, bool hidden) { n.setNavigationBarHidden(hidden, false); },
             [](const NavigationController& n) { return n.isNavigationBarHidden(); })
+        .enumeration("navigationBarStyle", &NavigationController::setNavigationBarStyle,
+                     &NavigationController::navigationBarStyle,
+                     NavigationBar::BarStyle::defaultStyle, NavigationBar::BarStyle::black)
         .build();
 }
 

@@ -44,6 +44,12 @@ class NavigationController : public ViewController {
     const std::shared_ptr<NavigationBar>& navigationBar();
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
+    // The bar's style, kept by the bar itself; storyboards set it with "navigationBarStyle".
+    NavigationBar::BarStyle navigationBarStyle() const;
+    void setNavigationBarStyle(NavigationBar::BarStyle style);
+    // Over a shown bar, the status bar suits the bar: light content over a black one.
+    StatusBarStyle preferredStatusBarStyle() const override;
+
     // What the back button says for the current stack; none at the root.
     std::optional<std::string> backButtonTitle() const;
     // A controller in the stack changed its title: the bar shows the new one.

@@ -31,6 +31,19 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/
     updateNavigationBar();
 }
 
+NavigationBar::BarStyle NavigationController::navigationBarStyle() const {
+    return navigationBar_ ? navigationBar_->barStyle() : NavigationBar::BarStyle::defaultStyle;
+}
+
+void NavigationController::setNavigationBarStyle(NavigationBar::BarStyle style) {
+    navigationBar()->setBarStyle(style);
+}
+
+StatusBarStyle NavigationController::preferredStatusBarStyle() const {
+    return navigationBarStyle() == NavigationBar::BarStyle::black ? StatusBarStyle::lightContent
+                                                                  : StatusBarStyle::defaultStyle;
+}
+
 std::optional<std::string> NavigationController::backButtonTitle() const {
     const auto& stack = children();
     if (stack.size() < 2) {

@@ -156,6 +156,55 @@ TEST(NavigationBarTest, AHiddenBarLeavesTheScreenAndItsStatusBarStyleToTheTopCon
     EXPECT_EQ(uikit::StatusBar::create(*window)->style(), uikit::StatusBarStyle::defaultStyle);
 }
 
+TEST(NavigationBarTest, EachBarStyleHasItsColoursAndStatusBar) {
+    uikit::registerClasses();
+    struct Case {
+        double style;
+        double barRed;  // the bar's fill
+        double titleInk;
+        uikit::StatusBarStyle statusBar;
+    };
+    const Case cases[] = {
+        {0, 0.97, 0, uikit::StatusBarStyle::defaultStyle},
+        {1, 0.07, 1, uikit::StatusBarStyle::lightContent},
+    };
+    for (const Case& c : cases) {
+        auto navigation = std::dynamic_pointer_cast<NavigationController>(
+            uikit::Storyboard::fromData(R"(
+<storyboard initialScene="nav">
+  <scene id="nav">
+    <controller class="UINavigationController">
+      <property key="navigationBarStyle" type="number" value=")" +
+                                            std::to_string(static_cast<int>(c.style)) + R"("/>
+      <relationship kind="rootViewController" destination="root"/>
+    </controller>
+  </scene>
+  <scene id="root">
+    <controller class="UIViewController"><property key="title" type="string" value="Wwwww"/></controller>
+  </scene>
+</storyboard>)",
+                                        "Styled")
+                ->instantiateInitialViewController());
+        ASSERT_NE(navigation, nullptr);
+        auto window = uikit::Window::create();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        const auto picture = uikit::snapshotView(*window);
+        const Rect row = navigation->navigationBar()->rowRect();
+        EXPECT_NEAR(picture.colorAtPoint({20, row.midY()}).red, c.barRed, 0.01) << c.style;
+        const auto fill = picture.colorAtPoint({20, row.midY()});
+        const auto title = testsupport::inkBounds(picture, row, fill, 0.5);
+        ASSERT_TRUE(title.has_value()) << c.style;
+        double strongest = fill.red;
+        for (double x = title->minX(); x < title->maxX(); x += 0.5) {
+            const double red = picture.colorAtPoint({x, title->midY()}).red;
+            strongest = c.titleInk > 0.5 ? std::max(strongest, red) : std::min(strongest, red);
+        }
+        EXPECT_NEAR(strongest, c.titleInk, 0.15) << c.style;
+        EXPECT_EQ(uikit::StatusBar::create(*window)->style(), c.statusBar) << c.style;
+    }
+}
+
 TEST(NavigationBarTest, AFixedStatusBarTimeStandsInForTheClock) {
     auto window = uikit::Window::create();
     uikit::StatusBar::setFixedTime("9:41");
