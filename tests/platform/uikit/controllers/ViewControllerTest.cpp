@@ -230,14 +230,18 @@ TEST(NavigationTest, OnScreenTheTopViewIsShownAndAppearanceFollowsTheStack) {
     log.clear();
     auto detail = Screen::create("detail", log);
     navigation->pushViewController(detail, false);
-    EXPECT_EQ(navigation->view()->subviews(), (std::vector<std::shared_ptr<View>>{detail->view()}));
+    const std::shared_ptr<View> bar = navigation->navigationBar();
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{detail->view(), bar}))
+        << "the bar over the top view";
     EXPECT_EQ(log, (Events{"root willDisappear", "root didDisappear", "detail loadView",
                            "detail viewDidLoad", "detail willAppear", "detail didAppear"}));
 
     log.clear();
     auto popped = navigation->popToRootViewController(false);
     EXPECT_EQ(popped, (std::vector<std::shared_ptr<ViewController>>{detail}));
-    EXPECT_EQ(navigation->view()->subviews(), (std::vector<std::shared_ptr<View>>{root->view()}));
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{root->view(), bar}));
     EXPECT_EQ(log, (Events{"detail willDisappear", "detail didDisappear", "root willAppear",
                            "root didAppear"}));
 }
