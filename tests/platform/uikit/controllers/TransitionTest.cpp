@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,9 +296,10 @@ TEST(TransitionTest, APushSlidesInFromTheRightAndAPopTakesTheTopAway) {
     const auto& in = shown.animationOf(*detail->view(), "position");
     EXPECT_NEAR(std::get<Point>(in.fromValue).x, detail->view()->center().x + screen.width(), 1e-9);
     const auto& layers = navigation->view()->layer()->sublayers();
-    ASSERT_GE(layers.size(), 2u);
+    ASSERT_EQ(layers.size(), 3u);
     const auto standIn = layers[0];
     EXPECT_EQ(layers[1], detail->view()->layer()) << "the old top goes below the new";
+    EXPECT_EQ(layers[2], navigation->navigationBar()->layer()) << "the bar stays on top";
     ASSERT_EQ(standIn->sublayers().size(), 1u);
     EXPECT_EQ(standIn->sublayers()[0], root->view()->layer());
     EXPECT_LT(presentationValues(*standIn, quartzcore::currentMediaTime() + 1).frame.x(), 0);
@@ -305,10 +307,20 @@ TEST(TransitionTest, APushSlidesInFromTheRightAndAPopTakesTheTopAway) {
     navigation->popViewController(true);
     const auto& back = shown.animationOf(*root->view(), "position");
     EXPECT_LT(std::get<Point>(back.fromValue).x, root->view()->center().x);
-    EXPECT_EQ(navigation->view()->layer()->sublayers().back()->sublayers().at(0),
-              detail->view()->layer())
-        << "the popped top leaves above the one shown again";
-    EXPECT_EQ(navigation->view()->subviews().back(), root->view());
+    // From the bottom: the one shown again, the popped top leaving above it, the bar on top.
+    const auto& after = navigation->view()->layer()->sublayers();
+    const auto indexOf = [&](auto match) {
+        return std::find_if(after.begin(), after.end(), match) - after.begin();
+    };
+    const auto shownAgain = indexOf([&](const auto& l) { return l == root->view()->layer(); });
+    const auto leaving = indexOf([&](const auto& l) {
+        return l->sublayers().size() == 1 && l->sublayers()[0] == detail->view()->layer();
+    });
+    EXPECT_LT(shownAgain, leaving);
+    EXPECT_LT(leaving, static_cast<std::ptrdiff_t>(after.size()) - 1);
+    EXPECT_EQ(after.back(), navigation->navigationBar()->layer());
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{root->view(), navigation->navigationBar()}));
 }
 
 }  // namespace
