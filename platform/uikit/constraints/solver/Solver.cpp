@@ -17,16 +17,21 @@ void requireFinite(double value, const char* what) {
     }
 }
 
-// The first symbol of the row that is `wanted` and whose coefficient is not negligible beside
-// `scale`, or an invalid symbol.
+// The symbol of the row that is `wanted` and has the largest coefficient, if that is not
+// negligible beside `scale`, or an invalid symbol; ties go to the lowest symbol. Solving a row
+// for its largest coefficient divides it by the most, which keeps the row's numbers small.
 template <typename Predicate>
-Symbol firstSymbol(const Row& row, double scale, Predicate wanted) {
+Symbol largestSymbol(const Row& row, double scale, Predicate wanted) {
+    Symbol found;
+    double largest = 0.0;
     for (const Row::Cell& cell : row.cells()) {
-        if (wanted(cell.symbol) && !Row::negligible(cell.coefficient, scale)) {
-            return cell.symbol;
+        double size = std::fabs(cell.coefficient);
+        if (wanted(cell.symbol) && size > largest && !Row::negligible(cell.coefficient, scale)) {
+            found = cell.symbol;
+            largest = size;
         }
     }
-    return Symbol();
+    return found;
 }
 
 }  // namespace
@@ -237,8 +242,8 @@ Row Solver::createRow(const Constraint& constraint, Record& record) {
 // with a negative coefficient, which the row's non-negative constant keeps non-negative. The
 // row is solved for the subject, so a variable whose coefficient is round-off does not qualify.
 Symbol Solver::chooseSubject(const Row& row, const Record& record) const {
-    Symbol variable = firstSymbol(row, row.largestCoefficient(),
-                                  [](Symbol symbol) { return symbol.isExternal(); });
+    Symbol variable = largestSymbol(row, row.largestCoefficient(),
+                                    [](Symbol symbol) { return symbol.isExternal(); });
     if (variable.isValid()) {
         return variable;
     }
@@ -275,9 +280,9 @@ bool Solver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& cert
         // any other symbol. A row of round-off alone is zero already and is dropped.
         double scale = artificialRow.largestCoefficient();
         Symbol entering =
-            firstSymbol(artificialRow, scale, [](Symbol symbol) { return symbol.isPivotable(); });
+            largestSymbol(artificialRow, scale, [](Symbol symbol) { return symbol.isPivotable(); });
         if (!entering.isValid()) {
-            entering = firstSymbol(artificialRow, scale, [](Symbol) { return true; });
+            entering = largestSymbol(artificialRow, scale, [](Symbol) { return true; });
         }
         if (entering.isValid()) {
             artificialRow.solveFor(artificial, entering);
