@@ -30,6 +30,11 @@ Application::StoryboardLoader& storyboardLoader() {
     return loader;
 }
 
+Application::DisplayConnector& displayConnector() {
+    static Application::DisplayConnector connector;
+    return connector;
+}
+
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
     if (!object) {
@@ -144,6 +149,23 @@ void Application::terminate() {
     }
 }
 
+void Application::quit() {
+    // An interrupt and a closed window may both ask; the scenes end once.
+    static bool quitting = false;
+    if (quitting) {
+        return;
+    }
+    quitting = true;
+    if (auto app = shared()) {
+        app->terminate();
+    }
+    dispatch::RunLoop::stop();
+}
+
+void Application::setDisplayConnector(DisplayConnector connector) {
+    displayConnector() = std::move(connector);
+}
+
 int ApplicationMain(int, char**, const std::string& principalClassName,
                     const std::string& delegateClassName) {
     // The signals are taken by a thread of their own, so that the scenes end on the main
@@ -186,24 +208,24 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
             // A second Ctrl-C while the scenes end must not end them twice.
             if (!endPosted) {
                 endPosted = true;
-                dispatch::MainQueue::shared().async([] {
-                    if (auto app = Application::shared()) {
-                        app->terminate();
-                    }
-                    dispatch::RunLoop::stop();
-                });
+                dispatch::MainQueue::shared().async([] { Application::quit(); });
             }
         }
     });
     // Named so that a launcher (or a test) can tell when interrupts are being handled.
     pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
     int status = 0;
+    std::shared_ptr<void> display;
     try {
+        if (displayConnector()) {
+            display = displayConnector()();
+        }
         dispatch::RunLoop::run();
     } catch (const std::exception& error) {
         printTermination(error);
         status = 1;
     }
+    display.reset();
     exiting = true;
     pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();

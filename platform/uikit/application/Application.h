@@ -46,6 +46,16 @@ class Application : public Responder {
     std::shared_ptr<WindowScene> connectScene(const std::string& role);
     // Sends every connected scene to the background and disconnects it, as when the app ends.
     void terminate();
+    // Ends the app as an interrupt does: the shared application's scenes end (terminate),
+    // then the main loop stops. Main thread; only the first call does anything.
+    static void quit();
+
+    // What shows the key window on a real screen when the machine has one. ApplicationMain
+    // calls it on the main thread once the launch is done; what it returns lives until the
+    // main loop has ended (null: the app runs without a screen). Window systems sit above
+    // this library, so the executable sets it before ApplicationMain.
+    using DisplayConnector = std::function<std::shared_ptr<void>()>;
+    static void setDisplayConnector(DisplayConnector connector);
 
     static foundation::ClassInfo describeClass();
 

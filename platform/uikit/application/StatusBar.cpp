@@ -2,8 +2,8 @@
 
 #include "foundation/text/Date.h"
 #include "foundation/text/DateFormatter.h"
-#include "uikit/controllers/Window.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/text/TextLayout.h"
 
 namespace uikit {
@@ -13,10 +13,14 @@ std::shared_ptr<StatusBar> StatusBar::create(const Window& window) {
     if (auto controller = controllerForStyle(window)) {
         bar->setStyle(controller->preferredStatusBarStyle());
     }
+    bar->setTime(currentTime());
+    return bar;
+}
+
+std::string StatusBar::currentTime() {
     foundation::DateFormatter formatter;
     formatter.setDateFormat("H:mm");
-    bar->setTime(formatter.string(foundation::Date()));
-    return bar;
+    return formatter.string(foundation::Date());
 }
 
 void StatusBar::setStyle(StatusBarStyle style) {

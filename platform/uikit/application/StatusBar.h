@@ -24,6 +24,8 @@ class StatusBar : public View {
     // The time shown, as "H:MM".
     const std::string& time() const { return time_; }
     void setTime(std::string time);
+    // The time of day now, as the bar shows it.
+    static std::string currentTime();
 
     // The controller whose preferredStatusBarStyle applies: the one presented last, and
     // within a navigation controller its top controller.
