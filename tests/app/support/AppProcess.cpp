@@ -50,7 +50,8 @@ bool waitFor(const std::function<bool()>& condition) {
 
 }  // namespace
 
-AppProcess::AppProcess(const std::filesystem::path& dataHome) {
+AppProcess::AppProcess(const std::filesystem::path& dataHome, Screen screen,
+                       const std::map<std::string, std::string>& environment) {
     const auto executable = foundation::FileLocations::executableDirectory() / "fenwo";
     pid_ = fork();
     if (pid_ < 0) {
@@ -58,6 +59,13 @@ AppProcess::AppProcess(const std::filesystem::path& dataHome) {
     }
     if (pid_ == 0) {
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        if (screen == Screen::none) {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        for (const auto& [name, value] : environment) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         if (freopen("/dev/null", "w", stdout) == nullptr) {
             _exit(126);
         }

@@ -4,15 +4,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace testsupport {
 
 // The real executable "fenwo" beside the test program, started as a process of its own with
-// its data under the given directory (XDG_DATA_HOME) and its standard output discarded. A
-// process still running when this is destroyed is killed.
+// its data under the given directory (XDG_DATA_HOME) and its standard output discarded. It
+// runs without a window unless asked to show one on the test's display, whatever desktop the
+// tests run under. A process still running when this is destroyed is killed.
 class AppProcess {
   public:
-    explicit AppProcess(const std::filesystem::path& dataHome);
+    enum class Screen { none, display };
+
+    explicit AppProcess(const std::filesystem::path& dataHome, Screen screen = Screen::none,
+                        const std::map<std::string, std::string>& environment = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
