@@ -40,6 +40,8 @@ Rect shifted(const Rect& r, Point by) {
 // records the new areas for the next frame; subtrees where nothing changed are not entered.
 // `spaceOrigin` is where the superlayer's bounds coordinates start in the root's coordinates;
 // below a changed layer (`ancestorChanged`) the ancestor's areas already cover everything.
+// A layer with an animation under way stays marked, so each frame redraws where it was and
+// where it is; once its animations are over and drawn at their end, they are removed.
 // Returns the layer's area in its superlayer's coordinates.
 std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Point spaceOrigin,
                                  bool ancestorChanged, std::vector<Rect>& damage) {
@@ -87,8 +89,14 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     if (changed) {
         addArea(damage, record.drawnArea);
     }
-    record.changed = false;
-    record.descendantChanged = false;
+    layer.removeFinishedAnimations(mediaTime);
+    record.changed = std::any_of(
+        layer.animations().begin(), layer.animations().end(),
+        [mediaTime](const quartzcore::LayerAnimation& a) { return a.isRunning(mediaTime); });
+    record.descendantChanged = std::any_of(
+        layer.sublayers().begin(), layer.sublayers().end(), [](const quartzcore::LayerRef& l) {
+            return l->damage().changed || l->damage().descendantChanged;
+        });
     return area;
 }
 

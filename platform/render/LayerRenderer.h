@@ -16,7 +16,8 @@ namespace render {
 // A frame redraws only the union of the areas that changed since the previous one: the old
 // and new areas of every layer that changed (with its sublayers and shadow) and the areas of
 // layers taken out of the tree; drawing is clipped to them, and layers outside them are not
-// visited. The root's frame origin is the picture's top left.
+// visited. The root's frame origin is the picture's top left. While a layer animates, each
+// frame redraws the areas it covered in the previous frame and covers now.
 class LayerRenderer {
   public:
     using CGFloat = coregraphics::CGFloat;
