@@ -12,6 +12,8 @@
 #include "desktop/EventDescriptor.h"
 #include "desktop/SDLClipboard.h"
 #include "dispatch/RunLoop.h"
+#include "quartzcore/Layer.h"
+#include "quartzcore/MediaTime.h"
 #include "uikit/application/Application.h"
 #include "uikit/controllers/Window.h"
 #include "uikit/controls/TextField.h"
@@ -26,11 +28,6 @@ constexpr double frameInterval = 1.0 / 60;
 // A pass takes the events that came while it drew; more rounds than this and the rest
 // wait for the next pass, which those events have asked for.
 constexpr int maximumRoundsPerPass = 8;
-
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 std::weak_ptr<DesktopWindow>& attached() {
     static std::weak_ptr<DesktopWindow> window;
@@ -196,7 +193,8 @@ void DesktopWindow::followFirstResponder() {
 }
 
 void DesktopWindow::presentFrame() {
-    const std::vector<coregraphics::Rect> areas = picture_.update(*window_, now());
+    lastFrameTime_ = quartzcore::currentMediaTime();
+    const std::vector<coregraphics::Rect> areas = picture_.update(*window_, lastFrameTime_);
     const coregraphics::Bitmap& bitmap = picture_.bitmap();
     const double scale = bitmap.scale();
     const int stride = cairo_image_surface_get_stride(bitmap.surface());
@@ -222,7 +220,8 @@ void DesktopWindow::show() {
 }
 
 bool DesktopWindow::anythingMoves() const {
-    bool moves = false;
+    // An animation under way at the frame just drawn needs the next one.
+    bool moves = window_->layer()->hasRunningAnimations(lastFrameTime_);
     forEachScrollView(window_,
                       [&](uikit::ScrollView& scroll) { moves = moves || scroll.isDecelerating(); });
     return moves;
@@ -235,7 +234,8 @@ void DesktopWindow::scheduleFrames() {
         return;
     }
     if (!lastTick_) {
-        lastTick_ = now();  // motion starts now: its first step is one frame long
+        lastTick_ =
+            quartzcore::currentMediaTime();  // motion starts now: its first step is one frame long
     }
     if (!frameTimer_.isScheduled()) {
         frameTimer_.scheduleAfter(frameInterval);
@@ -247,7 +247,7 @@ void DesktopWindow::frameTick() {
     if (!lastTick_) {
         return;
     }
-    const double time = now();
+    const double time = quartzcore::currentMediaTime();
     const double elapsed = time - *lastTick_;
     lastTick_ = time;
     forEachScrollView(window_,

@@ -74,6 +74,8 @@ class DesktopWindow {
     RunLoopTimer clockTimer_;
     // When the frame clock last advanced the moving content; none while nothing moves.
     std::optional<double> lastTick_;
+    // The media time of the frame drawn last.
+    double lastFrameTime_ = 0;
     bool needsShow_ = false;
     std::uint64_t framesPresented_ = 0;
     std::uint64_t frameTicks_ = 0;
