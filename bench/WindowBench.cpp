@@ -54,16 +54,14 @@ void BM_IdleWindow(benchmark::State& state) {
         testsupport::TemporaryDirectory data;
         testsupport::TestDisplay display;
         AppProcess app(data.path(), AppProcess::Screen::display);
-        if (!display.waitForWindow("Fenwo", std::chrono::seconds(20)) ||
-            !app.waitUntilAsleep()) {
+        if (!display.waitForWindow("Fenwo", std::chrono::seconds(20)) || !app.waitUntilAsleep()) {
             state.SkipWithError("the app opened no window");
             break;
         }
         const auto switches = app.voluntaryContextSwitches();
         const double cpu = cpuSeconds(app.pid());
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        state.counters["wakeups"] =
-            static_cast<double>(app.voluntaryContextSwitches() - switches);
+        state.counters["wakeups"] = static_cast<double>(app.voluntaryContextSwitches() - switches);
         state.counters["cpu_ms"] = (cpuSeconds(app.pid()) - cpu) * 1000;
         app.signal(SIGINT);
         app.waitForExit();
@@ -104,8 +102,7 @@ void BM_TapToFrame(benchmark::State& state) {
         for (const char* name : {"login.email", "login.password"}) {
             auto field = testsupport::findView(window, name);
             const auto bounds = field->bounds();
-            fields.push_back(field->convertPointToView(
-                {bounds.midX(), bounds.midY()}, nullptr));
+            fields.push_back(field->convertPointToView({bounds.midX(), bounds.midY()}, nullptr));
         }
         std::size_t next = 0;
         for (auto _ : state) {
@@ -123,7 +120,6 @@ void BM_TapToFrame(benchmark::State& state) {
         }
         uikit::Responder::currentFirstResponder()->resignFirstResponder();
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -87,7 +87,6 @@ std::shared_ptr<DesktopDisplay> DesktopDisplay::open() {
     try {
         display->window_ = std::make_shared<DesktopWindow>(window, displayScale());
     } catch (const std::runtime_error& error) {
-        display.reset();
         runWithoutWindow(error.what());
         return nullptr;
     }
@@ -116,8 +115,10 @@ DesktopDisplay::~DesktopDisplay() {
         dispatch::RunLoop::removeSource(pictureRequests_);
         close(pictureRequests_);
     }
+    // The window goes at once; SDL's video stays until the process ends, which follows. Quitting
+    // it would unload the drivers it loaded (the GL driver, libdbus) while allocations of
+    // theirs are still held, and leave those unreachable.
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace desktop

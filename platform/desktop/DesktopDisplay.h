@@ -25,6 +25,7 @@ class DesktopDisplay {
     // Opens the key window on the desktop; null (after the one line) when there is none.
     static std::shared_ptr<DesktopDisplay> open();
 
+    // Closes the window. SDL's video stays initialised for the rest of the process.
     ~DesktopDisplay();
     DesktopDisplay(const DesktopDisplay&) = delete;
     DesktopDisplay& operator=(const DesktopDisplay&) = delete;

@@ -34,10 +34,8 @@ class DesktopWindowTest : public ::testing::Test {
         desktop::DesktopWindow::attach(shown);
         RunLoop::runPending();
     }
-    void TearDown() override {
-        shown.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // SDL's video stays initialised, as in the app: quitting it would unload its drivers.
+    void TearDown() override { shown.reset(); }
 
     // Runs the loop for a while and answers whether any frame came meanwhile.
     bool framesCameWithin(std::chrono::milliseconds time) {
