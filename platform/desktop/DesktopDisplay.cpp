@@ -62,7 +62,7 @@ void DesktopDisplay::install() {
         const sigset_t signals = pictureSignal();
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     }
-    uikit::Application::setDisplayConnector([]() -> std::shared_ptr<void> { return open(); });
+    uikit::Application::addLaunchService([]() -> std::shared_ptr<void> { return open(); });
 }
 
 std::shared_ptr<DesktopDisplay> DesktopDisplay::open() {

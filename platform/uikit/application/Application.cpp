@@ -30,11 +30,6 @@ Application::StoryboardLoader& storyboardLoader() {
     return loader;
 }
 
-Application::DisplayConnector& displayConnector() {
-    static Application::DisplayConnector connector;
-    return connector;
-}
-
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
     if (!object) {
@@ -49,6 +44,11 @@ void printTermination(const std::exception& error) {
     std::string reason = error.what();
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     std::fprintf(stderr, "Terminating app: %s\n", reason.c_str());
+}
+
+std::vector<Application::LaunchService>& launchServices() {
+    static std::vector<Application::LaunchService> services;
+    return services;
 }
 
 }  // namespace
@@ -143,6 +143,10 @@ void Application::setStoryboardLoader(StoryboardLoader loader) {
     storyboardLoader() = std::move(loader);
 }
 
+void Application::addLaunchService(LaunchService service) {
+    launchServices().push_back(std::move(service));
+}
+
 void Application::terminate() {
     for (const auto& scene : scenes_) {
         scene->disconnect();
@@ -160,10 +164,6 @@ void Application::quit() {
         app->terminate();
     }
     dispatch::RunLoop::stop();
-}
-
-void Application::setDisplayConnector(DisplayConnector connector) {
-    displayConnector() = std::move(connector);
 }
 
 int ApplicationMain(int, char**, const std::string& principalClassName,
@@ -186,8 +186,12 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     }
 
     std::shared_ptr<Application> application;
+    std::vector<std::shared_ptr<void>> services;
     try {
         application = Application::launch(principalClassName, delegateClassName);
+        for (const auto& start : launchServices()) {
+            services.push_back(start());
+        }
     } catch (const std::exception& error) {
         printTermination(error);
         return 1;
@@ -215,17 +219,12 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     // Named so that a launcher (or a test) can tell when interrupts are being handled.
     pthread_setname_np(signalWaiter.native_handle(), "fenwo-signals");
     int status = 0;
-    std::shared_ptr<void> display;
     try {
-        if (displayConnector()) {
-            display = displayConnector()();
-        }
         dispatch::RunLoop::run();
     } catch (const std::exception& error) {
         printTermination(error);
         status = 1;
     }
-    display.reset();
     exiting = true;
     pthread_kill(signalWaiter.native_handle(), SIGTERM);
     signalWaiter.join();

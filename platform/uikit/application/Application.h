@@ -36,6 +36,12 @@ class Application : public Responder {
         std::function<std::shared_ptr<ViewController>(const std::string& name)>;
     static void setStoryboardLoader(StoryboardLoader loader);
 
+    // A service of the platform above the application (the desktop window) that starts
+    // with each run of ApplicationMain, once the window shows; what it returns lives until
+    // the run loop ends. One that throws ends the launch as a failed launch does.
+    using LaunchService = std::function<std::shared_ptr<void>()>;
+    static void addLaunchService(LaunchService service);
+
     foundation::ObjectRef delegateObject() const { return delegate_; }
     // The delegate's application interface, or null when it has none.
     ApplicationDelegate* delegate() const;
@@ -49,13 +55,6 @@ class Application : public Responder {
     // Ends the app as an interrupt does: the shared application's scenes end (terminate),
     // then the main loop stops. Main thread; only the first call does anything.
     static void quit();
-
-    // What shows the key window on a real screen when the machine has one. ApplicationMain
-    // calls it on the main thread once the launch is done; what it returns lives until the
-    // main loop has ended (null: the app runs without a screen). Window systems sit above
-    // this library, so the executable sets it before ApplicationMain.
-    using DisplayConnector = std::function<std::shared_ptr<void>()>;
-    static void setDisplayConnector(DisplayConnector connector);
 
     static foundation::ClassInfo describeClass();
 
