@@ -51,7 +51,8 @@ bool waitFor(const std::function<bool()>& condition) {
 }  // namespace
 
 AppProcess::AppProcess(const std::filesystem::path& dataHome, Screen screen,
-                       const std::map<std::string, std::string>& environment) {
+                       const std::map<std::string, std::string>& environment,
+                       const std::filesystem::path& output) {
     const auto executable = foundation::FileLocations::executableDirectory() / "fenwo";
     pid_ = fork();
     if (pid_ < 0) {
@@ -66,7 +67,7 @@ AppProcess::AppProcess(const std::filesystem::path& dataHome, Screen screen,
         for (const auto& [name, value] : environment) {
             setenv(name.c_str(), value.c_str(), 1);
         }
-        if (freopen("/dev/null", "w", stdout) == nullptr) {
+        if (freopen(output.c_str(), "w", stdout) == nullptr) {
             _exit(126);
         }
         execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));

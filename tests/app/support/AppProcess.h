@@ -17,8 +17,10 @@ class AppProcess {
   public:
     enum class Screen { none, display };
 
+    // `output`, when given, is the file its standard output goes to.
     explicit AppProcess(const std::filesystem::path& dataHome, Screen screen = Screen::none,
-                        const std::map<std::string, std::string>& environment = {});
+                        const std::map<std::string, std::string>& environment = {},
+                        const std::filesystem::path& output = "/dev/null");
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
