@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "desktop/EventDescriptor.h"
 #include "desktop/SDLClipboard.h"
+#include "dispatch/MainQueue.h"
 #include "dispatch/RunLoop.h"
 #include "quartzcore/Layer.h"
 #include "quartzcore/MediaTime.h"
@@ -25,8 +25,8 @@ namespace desktop {
 namespace {
 
 constexpr double frameInterval = 1.0 / 60;
-// A pass takes the events that came while it drew; more rounds than this and the rest
-// wait for the next pass, which those events have asked for.
+// A pass takes the events that came while it drew; after this many rounds the rest are left
+// to a pass of their own.
 constexpr int maximumRoundsPerPass = 8;
 
 std::weak_ptr<DesktopWindow>& attached() {
@@ -127,14 +127,18 @@ void DesktopWindow::attach(const std::shared_ptr<DesktopWindow>& window) {
 void DesktopWindow::afterPass() {
     // Xlib may read events off the connection while SDL draws, where the loop's wait cannot
     // see them; so the events are taken again after each frame, until none came.
-    for (int round = 0; round < maximumRoundsPerPass; ++round) {
-        const bool hadEvents = takeEvents();
+    takeEvents();
+    bool hadEvents = true;
+    for (int round = 0; hadEvents && round < maximumRoundsPerPass; ++round) {
         followFirstResponder();
         window_->layoutIfNeeded();
         presentFrame();
-        if (!hadEvents) {
-            break;
-        }
+        hadEvents = takeEvents();
+    }
+    if (hadEvents) {
+        // Events may wait in SDL's queue, where the loop's wait cannot see them: an empty
+        // task brings the next pass at once.
+        dispatch::MainQueue::shared().async([] {});
     }
     scheduleFrames();
 }
