@@ -76,6 +76,11 @@ void Layer::setCornerRadius(CGFloat radius) {
     cornerRadius_ = radius;
 }
 
+void Layer::setMaskedCorners(CornerMask corners) {
+    willChangeAnimatable("maskedCorners");
+    maskedCorners_ = corners;
+}
+
 void Layer::setMasksToBounds(bool masks) {
     willChangeAnimatable("masksToBounds");
     masksToBounds_ = masks;
@@ -109,6 +114,14 @@ void Layer::setShadowOpacity(float opacity) {
 void Layer::setShadowRadius(CGFloat radius) {
     willChangeAnimatable("shadowRadius", shadowRadius_);
     shadowRadius_ = radius;
+}
+
+void Layer::setTransformScale(CGFloat scale) {
+    if (!std::isfinite(scale)) {
+        return;
+    }
+    willChangeAnimatable("transform.scale", transformScale_);
+    transformScale_ = scale;
 }
 
 void Layer::setOpacity(float opacity) {
@@ -273,10 +286,25 @@ bool Layer::hasRunningAnimations(double mediaTime) const {
     });
 }
 
-void Layer::removeFinishedAnimations(double mediaTime) {
-    std::erase_if(animations_, [mediaTime](const LayerAnimation& a) {
-        return mediaTime >= a.beginTime + a.duration;
+std::vector<std::function<void()>> Layer::removeFinishedAnimations(double mediaTime) {
+    std::vector<std::function<void()>> finished;
+    std::erase_if(animations_, [&](LayerAnimation& a) {
+        if (mediaTime < a.beginTime + a.duration) {
+            return false;
+        }
+        if (a.didFinish) {
+            finished.push_back(std::move(a.didFinish));
+        }
+        return true;
     });
+    return finished;
+}
+
+void Layer::addAnimation(LayerAnimation animation) {
+    markChanged();
+    const std::string key = animation.keyPath;
+    std::erase_if(animations_, [&key](const LayerAnimation& a) { return a.keyPath == key; });
+    animations_.push_back(std::move(animation));
 }
 
 void Layer::willChangeAnimatable(std::string_view key, const AnimatedValue& oldValue) {
@@ -296,8 +324,7 @@ void Layer::willChangeAnimatable(std::string_view key, const AnimatedValue& oldV
     const LayerAnimation* running = animationForKey(key);
     animation.fromValue = running ? running->valueAt(animation.beginTime, oldValue) : oldValue;
     // A new animation for a key replaces the one already running for it.
-    std::erase_if(animations_, [key](const LayerAnimation& a) { return a.keyPath == key; });
-    animations_.push_back(std::move(animation));
+    addAnimation(std::move(animation));
 }
 
 }  // namespace quartzcore

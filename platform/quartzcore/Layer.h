@@ -8,6 +8,7 @@
 
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
+#include "coregraphics/RectCorners.h"
 #include "foundation/objects/Object.h"
 #include "quartzcore/AnimatedValue.h"
 #include "quartzcore/ContentsGravity.h"
@@ -22,6 +23,7 @@ class Context;
 namespace quartzcore {
 
 class Layer;
+using CornerMask = coregraphics::RectCorners;
 using LayerRef = std::shared_ptr<Layer>;
 
 // A rectangle of content in a tree of layers. The layer owns its sublayers; its superlayer and
@@ -68,6 +70,9 @@ class Layer : public foundation::Object {
     void setBackgroundColor(const std::optional<Color>& color);
     CGFloat cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(CGFloat radius);
+    // Which corners the corner radius rounds (all by default).
+    CornerMask maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(CornerMask corners);
     bool masksToBounds() const { return masksToBounds_; }
     void setMasksToBounds(bool masks);
     const std::optional<Color>& borderColor() const { return borderColor_; }
@@ -82,6 +87,11 @@ class Layer : public foundation::Object {
     void setShadowOpacity(float opacity);
     CGFloat shadowRadius() const { return shadowRadius_; }
     void setShadowRadius(CGFloat radius);
+    // A scale about the anchor point applied to everything the layer draws (key path
+    // "transform.scale"). The frame stays the unscaled one, as hit tests and layout read it.
+    // Non-finite scales are refused.
+    CGFloat transformScale() const { return transformScale_; }
+    void setTransformScale(CGFloat scale);
     float opacity() const { return opacity_; }
     void setOpacity(float opacity);
     bool isHidden() const { return hidden_; }
@@ -125,6 +135,9 @@ class Layer : public foundation::Object {
     // Asks the delegate to lay out the sublayers; subclasses may lay them out themselves.
     virtual void layoutSublayers();
 
+    // Adds an animation of one property from a value of the caller's choice, replacing the
+    // one running for its key; the property's model value is where it ends.
+    void addAnimation(LayerAnimation animation);
     // Recorded implicit animations, in the order they were added, and their key paths.
     const std::vector<LayerAnimation>& animations() const { return animations_; }
     std::vector<std::string> animationKeys() const;
@@ -136,8 +149,9 @@ class Layer : public foundation::Object {
     // has, its frames differ from moment to moment. A renderer that drew a frame at a time
     // asks with that same time whether to draw another.
     bool hasRunningAnimations(double mediaTime) const;
-    // Removes this layer's animations that are over at `mediaTime`.
-    void removeFinishedAnimations(double mediaTime);
+    // Removes this layer's animations that are over at `mediaTime`, and gives their didFinish
+    // handlers for the caller to run once it is done with the tree.
+    std::vector<std::function<void()>> removeFinishedAnimations(double mediaTime);
     // What the property `key`, whose model value is `modelValue`, shows at `mediaTime`.
     template <class T>
     T presentationValue(std::string_view key, const T& modelValue, double mediaTime) const {
@@ -165,6 +179,7 @@ class Layer : public foundation::Object {
     Point anchorPoint_{0.5, 0.5};
     std::optional<Color> backgroundColor_;
     CGFloat cornerRadius_ = 0;
+    CornerMask maskedCorners_ = CornerMask::all;
     bool masksToBounds_ = false;
     std::optional<Color> borderColor_ = Color{0, 0, 0, 1};
     CGFloat borderWidth_ = 0;
@@ -172,6 +187,7 @@ class Layer : public foundation::Object {
     Size shadowOffset_{0, -3};
     float shadowOpacity_ = 0;
     CGFloat shadowRadius_ = 3;
+    CGFloat transformScale_ = 1;
     float opacity_ = 1;
     bool hidden_ = false;
     foundation::ObjectRef contents_;

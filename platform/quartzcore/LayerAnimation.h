@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "quartzcore/AnimatedValue.h"
@@ -15,6 +16,9 @@ struct LayerAnimation {
     double beginTime = 0;
     double duration = 0;
     TimingFunction timing = TimingFunction::easeInEaseOut();
+    // Runs once a renderer has drawn the animation's end and removed it (not when it is
+    // replaced or removed before then).
+    std::function<void()> didFinish;
 
     // Under way at `mediaTime`: begun and not yet over.
     bool isRunning(double mediaTime) const;

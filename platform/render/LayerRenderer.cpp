@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "quartzcore/Layer.h"
 #include "render/LayerExtent.h"
@@ -44,7 +45,8 @@ Rect shifted(const Rect& r, Point by) {
 // where it is; once its animations are over and drawn at their end, they are removed.
 // Returns the layer's area in its superlayer's coordinates.
 std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Point spaceOrigin,
-                                 bool ancestorChanged, std::vector<Rect>& damage) {
+                                 bool ancestorChanged, std::vector<Rect>& damage,
+                                 std::vector<std::function<void()>>& finished) {
     quartzcore::LayerDamage& record = layer.damage();
     if (!ancestorChanged && !record.changed && !record.descendantChanged && !record.lostArea) {
         // Nothing here moved since the last frame: it covers what it covered then.
@@ -53,7 +55,11 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
         }
         return shifted(*record.drawnArea, {-spaceOrigin.x, -spaceOrigin.y});
     }
-    const bool changed = record.changed && !ancestorChanged;
+    const PresentationValues values = presentationValues(layer, mediaTime);
+    // Below a scaled layer the areas of the sublayers' own records are not where they show:
+    // any change in its subtree redraws all of it.
+    const bool wholeChanged = record.changed || (values.scale != 1 && record.descendantChanged);
+    const bool changed = wholeChanged && !ancestorChanged;
     if (changed) {
         addArea(damage, record.drawnArea);
     }
@@ -62,7 +68,6 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     }
     record.lostArea.reset();
 
-    const PresentationValues values = presentationValues(layer, mediaTime);
     std::optional<Rect> area;
     if (!values.invisible()) {
         Rect content = values.frame;
@@ -70,18 +75,18 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
                                    spaceOrigin.y + values.frame.y() - values.bounds.y()};
         for (const auto& sublayer : layer.sublayers()) {
             auto sub = updateDamage(*sublayer, mediaTime, sublayerOrigin,
-                                    ancestorChanged || record.changed, damage);
+                                    ancestorChanged || wholeChanged, damage, finished);
             if (sub) {
                 if (auto shown = sublayerAreaInSuperlayer(values, *sub)) {
                     content = unionRect(content, *shown);
                 }
             }
         }
-        area = withShadow(values, content);
+        area = values.scaled(withShadow(values, content));
     } else {
         // Nothing below shows; their records still start afresh.
         for (const auto& sublayer : layer.sublayers()) {
-            updateDamage(*sublayer, mediaTime, spaceOrigin, true, damage);
+            updateDamage(*sublayer, mediaTime, spaceOrigin, true, damage, finished);
             sublayer->damage().drawnArea.reset();
         }
     }
@@ -89,7 +94,9 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     if (changed) {
         addArea(damage, record.drawnArea);
     }
-    layer.removeFinishedAnimations(mediaTime);
+    for (auto& handler : layer.removeFinishedAnimations(mediaTime)) {
+        finished.push_back(std::move(handler));
+    }
     record.changed = std::any_of(
         layer.animations().begin(), layer.animations().end(),
         [mediaTime](const quartzcore::LayerAnimation& a) { return a.isRunning(mediaTime); });
@@ -118,8 +125,11 @@ LayerRenderer::LayerRenderer(coregraphics::Size size, CGFloat scale)
 std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double mediaTime) {
     const Rect frame = root.frame();
     std::vector<Rect> damage;
+    // Handlers of animations drawn at their end run after the frame, as they may change the
+    // tree (take a layer that was leaving out of it).
+    std::vector<std::function<void()>> finished;
     // The first frame draws everything, so every record is made afresh.
-    updateDamage(root, mediaTime, {-frame.x(), -frame.y()}, !drawnOnce_, damage);
+    updateDamage(root, mediaTime, {-frame.x(), -frame.y()}, !drawnOnce_, damage, finished);
     const Rect picture(Point{}, bitmap_.size());
     if (!drawnOnce_) {
         damage = {picture};
@@ -132,9 +142,17 @@ std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double med
             redrawn.push_back(cut);
         }
     }
-    if (redrawn.empty()) {
-        return redrawn;
+    if (!redrawn.empty()) {
+        draw(root, mediaTime, redrawn);
     }
+    for (const auto& handler : finished) {
+        handler();
+    }
+    return redrawn;
+}
+
+void LayerRenderer::draw(quartzcore::Layer& root, double mediaTime,
+                         const std::vector<Rect>& redrawn) {
     Rect bounding = redrawn.front();
     cairo_t* cr = cairo_create(bitmap_.surface());
     for (const Rect& area : redrawn) {
@@ -148,7 +166,6 @@ std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double med
     LayerPainter(bitmap_.scale(), mediaTime, bounding).paintRoot(cr, root);
     cairo_destroy(cr);
     cairo_surface_flush(bitmap_.surface());
-    return redrawn;
 }
 
 coregraphics::Bitmap LayerRenderer::snapshot(quartzcore::Layer& root, CGFloat scale,

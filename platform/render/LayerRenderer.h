@@ -41,6 +41,9 @@ class LayerRenderer {
                          double mediaTime = 0);
 
   private:
+    // Clears the areas and draws the tree there.
+    void draw(quartzcore::Layer& root, double mediaTime, const std::vector<Rect>& redrawn);
+
     coregraphics::Bitmap bitmap_;
     bool drawnOnce_ = false;
 };
