@@ -7,8 +7,8 @@
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
 #include "platform/support/ViewLookup.h"
-#include "uikit/controls/Button.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controls/Button.h"
 
 namespace {
 
