@@ -36,9 +36,10 @@ class Application : public Responder {
         std::function<std::shared_ptr<ViewController>(const std::string& name)>;
     static void setStoryboardLoader(StoryboardLoader loader);
 
-    // A service of the platform above the application (the desktop window) that starts
-    // with each run of ApplicationMain, once the window shows; what it returns lives until
-    // the run loop ends. One that throws ends the launch as a failed launch does.
+    // A service of the platform above the application (the automation channel, the desktop
+    // window) that starts with each run of ApplicationMain, once the window shows; what it
+    // returns lives until the run loop ends. One that throws ends the launch as a failed launch
+    // does.
     using LaunchService = std::function<std::shared_ptr<void>()>;
     static void addLaunchService(LaunchService service);
 
