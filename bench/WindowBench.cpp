@@ -54,7 +54,8 @@ void BM_IdleWindow(benchmark::State& state) {
         testsupport::TemporaryDirectory data;
         testsupport::TestDisplay display;
         AppProcess app(data.path(), AppProcess::Screen::display);
-        if (!display.waitForWindow("Fenwo", std::chrono::seconds(20)) || !app.waitUntilAsleep()) {
+        if (!display.waitForWindow("Fenwo", app.pid(), std::chrono::seconds(20)) ||
+            !app.waitUntilAsleep()) {
             state.SkipWithError("the app opened no window");
             break;
         }

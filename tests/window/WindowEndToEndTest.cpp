@@ -100,7 +100,7 @@ TEST_F(WindowEndToEndTest, AClickAndTypingFillTheEmailFieldAndClosingTheWindowEn
     testsupport::TestDisplay display;
     AppProcess app(files.path() / "data", AppProcess::Screen::display,
                    {{"FENWO_WINDOW_PICTURE", picturePath.string()}});
-    const auto shown = display.waitForWindow("Fenwo", patience);
+    const auto shown = display.waitForWindow("Fenwo", app.pid(), patience);
     ASSERT_TRUE(shown) << "the app opened no window";
     ASSERT_TRUE(app.waitUntilAsleep());
 

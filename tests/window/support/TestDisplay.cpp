@@ -30,6 +30,12 @@ KeySym keySymOf(char c) {
     }
 }
 
+// Windows may go away between the listing and the questions about them (another program's,
+// or one this process closed); such errors mean "not that window".
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 TestDisplay::TestDisplay() : display_(XOpenDisplay(nullptr)) {
@@ -47,20 +53,37 @@ TestDisplay::~TestDisplay() {
     XCloseDisplay(display_);
 }
 
-std::optional<unsigned long> TestDisplay::waitForWindow(const std::string& title,
+std::optional<unsigned long> TestDisplay::waitForWindow(const std::string& title, long process,
                                                         std::chrono::milliseconds timeout) {
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+    const auto ownedByProcess = [&](Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool owned = false;
+        if (XGetWindowProperty(display_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success &&
+            data != nullptr) {
+            owned = items == 1 && format == 32 && *reinterpret_cast<long*>(data) == process;
+            XFree(data);
+        }
+        return owned;
+    };
     const auto giveUp = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         Window root = 0, parent = 0;
         Window* children = nullptr;
         unsigned int count = 0;
         std::optional<unsigned long> found;
+        XErrorHandler previous = XSetErrorHandler(ignoreErrors);
         if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
             for (unsigned int i = 0; i < count && !found; ++i) {
                 char* name = nullptr;
                 XWindowAttributes attributes;
                 if (XFetchName(display_, children[i], &name) && name != nullptr) {
-                    if (title == name && XGetWindowAttributes(display_, children[i], &attributes) &&
+                    if (title == name && ownedByProcess(children[i]) &&
+                        XGetWindowAttributes(display_, children[i], &attributes) &&
                         attributes.map_state == IsViewable) {
                         found = children[i];
                     }
@@ -69,6 +92,8 @@ std::optional<unsigned long> TestDisplay::waitForWindow(const std::string& title
             }
             XFree(children);
         }
+        XSync(display_, False);
+        XSetErrorHandler(previous);
         if (found || std::chrono::steady_clock::now() >= giveUp) {
             return found;
         }

@@ -19,8 +19,9 @@ class TestDisplay {
     TestDisplay(const TestDisplay&) = delete;
     TestDisplay& operator=(const TestDisplay&) = delete;
 
-    // Waits for a shown top-level window of that title; its id, or none after the timeout.
-    std::optional<unsigned long> waitForWindow(const std::string& title,
+    // Waits for a shown top-level window of that title that the process (its id) made; the
+    // window's id, or none after the timeout.
+    std::optional<unsigned long> waitForWindow(const std::string& title, long process,
                                                std::chrono::milliseconds timeout);
     // Gives the window the keyboard, as a window manager does when it is clicked.
     void focus(unsigned long window);
