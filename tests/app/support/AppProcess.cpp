@@ -1,9 +1,11 @@
 #include "app/support/AppProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,18 +52,42 @@ bool waitFor(const std::function<bool()>& condition) {
 
 }  // namespace
 
-AppProcess::AppProcess(const std::filesystem::path& dataHome) {
+AppProcess::AppProcess(const std::filesystem::path& dataHome, const Environment& environment) {
     const auto executable = foundation::FileLocations::executableDirectory() / "fenwo";
+    // The child's environment is made here: between fork and exec a child of a process with
+    // threads may only make async-signal-safe calls, which setenv is not.
+    Environment changes = environment;
+    changes.emplace_back("XDG_DATA_HOME", dataHome.string());
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const auto name = text.substr(0, text.find('='));
+        const bool replaced = std::any_of(changes.begin(), changes.end(),
+                                          [&name](const auto& change) { return change.first == name; });
+        if (!replaced) {
+            entries.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : changes) {
+        entries.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& entry : entries) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>("fenwo"), nullptr};
+
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        if (freopen("/dev/null", "w", stdout) == nullptr) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null < 0 || dup2(null, STDOUT_FILENO) < 0) {
             _exit(126);
         }
-        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+        execve(executable.c_str(), argv, envp.data());
         _exit(127);
     }
 }

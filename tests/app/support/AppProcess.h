@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,7 +15,10 @@ namespace testsupport {
 // process still running when this is destroyed is killed.
 class AppProcess {
   public:
-    explicit AppProcess(const std::filesystem::path& dataHome);
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+
+    // `environment` adds variables to (or replaces them in) the test's own.
+    explicit AppProcess(const std::filesystem::path& dataHome, const Environment& environment = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
