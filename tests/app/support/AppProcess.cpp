@@ -62,8 +62,9 @@ AppProcess::AppProcess(const std::filesystem::path& dataHome, const Environment&
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const auto name = text.substr(0, text.find('='));
-        const bool replaced = std::any_of(changes.begin(), changes.end(),
-                                          [&name](const auto& change) { return change.first == name; });
+        const bool replaced =
+            std::any_of(changes.begin(), changes.end(),
+                        [&name](const auto& change) { return change.first == name; });
         if (!replaced) {
             entries.push_back(text);
         }
