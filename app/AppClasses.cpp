@@ -10,6 +10,7 @@
 #include "account/SendEmailVC.h"
 #include "account/SendInstructionVC.h"
 #include "account/SignupVC.h"
+#include "automation/LaunchService.h"
 #include "foundation/objects/ClassRegistry.h"
 #include "mapkit/RegisterClasses.h"
 #include "screens/BottomSheetViewController.h"
@@ -35,6 +36,7 @@
 void registerAppClasses() {
     uikit::registerClasses();
     mapkit::registerClasses();
+    automation::addToLaunch();
     registerViewStyling();
     auto& registry = foundation::ClassRegistry::shared();
     registry.registerClass(AppDelegate::describeClass());

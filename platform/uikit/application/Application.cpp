@@ -30,6 +30,11 @@ Application::StoryboardLoader& storyboardLoader() {
     return loader;
 }
 
+std::vector<Application::LaunchService>& launchServices() {
+    static std::vector<Application::LaunchService> services;
+    return services;
+}
+
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
     if (!object) {
@@ -138,6 +143,10 @@ void Application::setStoryboardLoader(StoryboardLoader loader) {
     storyboardLoader() = std::move(loader);
 }
 
+void Application::addLaunchService(LaunchService service) {
+    launchServices().push_back(std::move(service));
+}
+
 void Application::terminate() {
     for (const auto& scene : scenes_) {
         scene->disconnect();
@@ -164,8 +173,12 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
     }
 
     std::shared_ptr<Application> application;
+    std::vector<std::shared_ptr<void>> services;
     try {
         application = Application::launch(principalClassName, delegateClassName);
+        for (const auto& start : launchServices()) {
+            services.push_back(start());
+        }
     } catch (const std::exception& error) {
         printTermination(error);
         return 1;

@@ -36,6 +36,12 @@ class Application : public Responder {
         std::function<std::shared_ptr<ViewController>(const std::string& name)>;
     static void setStoryboardLoader(StoryboardLoader loader);
 
+    // A service of the platform above the application (the automation channel) that starts
+    // with each run of ApplicationMain, once the window shows; what it returns lives until
+    // the run loop ends. One that throws ends the launch as a failed launch does.
+    using LaunchService = std::function<std::shared_ptr<void>()>;
+    static void addLaunchService(LaunchService service);
+
     foundation::ObjectRef delegateObject() const { return delegate_; }
     // The delegate's application interface, or null when it has none.
     ApplicationDelegate* delegate() const;

@@ -409,6 +409,7 @@ foundation::ClassInfo View::describeClass() {
                      ContentMode::scaleToFill, ContentMode::bottomRight)
         .property("accessibilityIdentifier", &View::setAccessibilityIdentifier,
                   &View::accessibilityIdentifier)
+        .property("accessibilityLabel", &View::setAccessibilityLabel, &View::accessibilityLabel)
         .property("hidden", &View::setHidden, &View::isHidden)
         .property("userInteractionEnabled", &View::setUserInteractionEnabled,
                   &View::isUserInteractionEnabled)

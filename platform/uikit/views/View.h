@@ -126,6 +126,10 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     void setContentMode(ContentMode mode);
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     void setAccessibilityIdentifier(std::string identifier);
+    // What assistive technology reads for the view when it is set (empty: the view's own
+    // text, as a label or button shows it).
+    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
 
     // Constraint layout (see LayoutEngine). The anchors of this view's alignment rect:
     LayoutXAxisAnchor leadingAnchor() const;
@@ -213,6 +217,7 @@ class View : public Responder, public quartzcore::LayerDelegate, public LayoutIt
     bool userInteractionEnabled_ = true;
     ContentMode contentMode_ = ContentMode::scaleToFill;
     std::string accessibilityIdentifier_;
+    std::string accessibilityLabel_;
 };
 
 }  // namespace uikit
