@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quartzcore/MediaTime.h"
 #include "quartzcore/Transaction.h"
 
 namespace quartzcore {
@@ -42,7 +43,7 @@ void Layer::setBounds(const Rect& bounds) {
     if (!isFinite(bounds)) {
         return;
     }
-    willChangeAnimatable("bounds");
+    willChangeAnimatable("bounds", bounds_);
     if (bounds.size != bounds_.size) {
         needsLayout_ = true;
     }
@@ -53,7 +54,7 @@ void Layer::setPosition(const Point& position) {
     if (!isFinite(position)) {
         return;
     }
-    willChangeAnimatable("position");
+    willChangeAnimatable("position", position_);
     position_ = position;
 }
 
@@ -66,13 +67,18 @@ void Layer::setAnchorPoint(const Point& anchorPoint) {
 }
 
 void Layer::setBackgroundColor(const std::optional<Color>& color) {
-    willChangeAnimatable("backgroundColor");
+    willChangeAnimatable("backgroundColor", backgroundColor_);
     backgroundColor_ = color;
 }
 
 void Layer::setCornerRadius(CGFloat radius) {
-    willChangeAnimatable("cornerRadius");
+    willChangeAnimatable("cornerRadius", cornerRadius_);
     cornerRadius_ = radius;
+}
+
+void Layer::setMaskedCorners(CornerMask corners) {
+    willChangeAnimatable("maskedCorners");
+    maskedCorners_ = corners;
 }
 
 void Layer::setMasksToBounds(bool masks) {
@@ -81,37 +87,37 @@ void Layer::setMasksToBounds(bool masks) {
 }
 
 void Layer::setBorderColor(const std::optional<Color>& color) {
-    willChangeAnimatable("borderColor");
+    willChangeAnimatable("borderColor", borderColor_);
     borderColor_ = color;
 }
 
 void Layer::setBorderWidth(CGFloat width) {
-    willChangeAnimatable("borderWidth");
+    willChangeAnimatable("borderWidth", borderWidth_);
     borderWidth_ = width;
 }
 
 void Layer::setShadowColor(const std::optional<Color>& color) {
-    willChangeAnimatable("shadowColor");
+    willChangeAnimatable("shadowColor", shadowColor_);
     shadowColor_ = color;
 }
 
 void Layer::setShadowOffset(const Size& offset) {
-    willChangeAnimatable("shadowOffset");
+    willChangeAnimatable("shadowOffset", shadowOffset_);
     shadowOffset_ = offset;
 }
 
 void Layer::setShadowOpacity(float opacity) {
-    willChangeAnimatable("shadowOpacity");
+    willChangeAnimatable("shadowOpacity", double{shadowOpacity_});
     shadowOpacity_ = opacity;
 }
 
 void Layer::setShadowRadius(CGFloat radius) {
-    willChangeAnimatable("shadowRadius");
+    willChangeAnimatable("shadowRadius", shadowRadius_);
     shadowRadius_ = radius;
 }
 
 void Layer::setOpacity(float opacity) {
-    willChangeAnimatable("opacity");
+    willChangeAnimatable("opacity", double{opacity_});
     opacity_ = opacity;
 }
 
@@ -230,15 +236,70 @@ void Layer::layoutSublayers() {
     }
 }
 
+std::vector<std::string> Layer::animationKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(animations_.size());
+    for (const LayerAnimation& animation : animations_) {
+        keys.push_back(animation.keyPath);
+    }
+    return keys;
+}
+
+const LayerAnimation* Layer::animationForKey(std::string_view key) const {
+    auto it = std::find_if(animations_.begin(), animations_.end(),
+                           [key](const LayerAnimation& a) { return a.keyPath == key; });
+    return it == animations_.end() ? nullptr : &*it;
+}
+
 bool Layer::hasAnimationForKey(std::string_view key) const {
-    return std::find(animationKeys_.begin(), animationKeys_.end(), key) != animationKeys_.end();
+    return animationForKey(key) != nullptr;
 }
 
 void Layer::removeAnimationForKey(std::string_view key) {
-    std::erase_if(animationKeys_, [key](const std::string& k) { return k == key; });
+    if (std::erase_if(animations_, [key](const LayerAnimation& a) { return a.keyPath == key; })) {
+        markChanged();  // what shows jumps to the model value
+    }
 }
 
-void Layer::willChangeAnimatable(std::string_view key) {
+void Layer::removeAllAnimations() {
+    if (!animations_.empty()) {
+        animations_.clear();
+        markChanged();
+    }
+}
+
+bool Layer::hasRunningAnimations(double mediaTime) const {
+    if (std::any_of(animations_.begin(), animations_.end(),
+                    [mediaTime](const LayerAnimation& a) { return a.isRunning(mediaTime); })) {
+        return true;
+    }
+    return std::any_of(sublayers_.begin(), sublayers_.end(), [mediaTime](const LayerRef& l) {
+        return l->hasRunningAnimations(mediaTime);
+    });
+}
+
+std::vector<std::function<void()>> Layer::removeFinishedAnimations(double mediaTime) {
+    std::vector<std::function<void()>> finished;
+    std::erase_if(animations_, [&](LayerAnimation& a) {
+        if (mediaTime < a.beginTime + a.duration) {
+            return false;
+        }
+        if (a.didFinish) {
+            finished.push_back(std::move(a.didFinish));
+        }
+        return true;
+    });
+    return finished;
+}
+
+void Layer::addAnimation(LayerAnimation animation) {
+    markChanged();
+    const std::string key = animation.keyPath;
+    std::erase_if(animations_, [&key](const LayerAnimation& a) { return a.keyPath == key; });
+    animations_.push_back(std::move(animation));
+}
+
+void Layer::willChangeAnimatable(std::string_view key, const AnimatedValue& oldValue) {
     markChanged();
     if (Transaction::disableActions()) {
         return;
@@ -246,9 +307,16 @@ void Layer::willChangeAnimatable(std::string_view key) {
     if (auto d = delegate(); d && d->actionForLayer(*this, key) == LayerAction::none) {
         return;
     }
+    LayerAnimation animation;
+    animation.keyPath = key;
+    animation.beginTime = currentMediaTime();
+    animation.duration = Transaction::animationDuration();
+    // A change in the middle of an animation starts from what shows now, not from the old
+    // model value, so the motion has no jump.
+    const LayerAnimation* running = animationForKey(key);
+    animation.fromValue = running ? running->valueAt(animation.beginTime, oldValue) : oldValue;
     // A new animation for a key replaces the one already running for it.
-    removeAnimationForKey(key);
-    animationKeys_.emplace_back(key);
+    addAnimation(std::move(animation));
 }
 
 }  // namespace quartzcore

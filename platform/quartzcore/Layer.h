@@ -8,8 +8,11 @@
 
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
+#include "coregraphics/RectCorners.h"
 #include "foundation/objects/Object.h"
+#include "quartzcore/AnimatedValue.h"
 #include "quartzcore/ContentsGravity.h"
+#include "quartzcore/LayerAnimation.h"
 #include "quartzcore/LayerDamage.h"
 #include "quartzcore/LayerDelegate.h"
 
@@ -20,6 +23,7 @@ class Context;
 namespace quartzcore {
 
 class Layer;
+using CornerMask = coregraphics::RectCorners;
 using LayerRef = std::shared_ptr<Layer>;
 
 // A rectangle of content in a tree of layers. The layer owns its sublayers; its superlayer and
@@ -35,7 +39,11 @@ using LayerRef = std::shared_ptr<Layer>;
 // key path (see animationKeys()) unless the current transaction disables actions or the delegate
 // answers LayerAction::none (a view does for its backing layer). As on the platform, setting a
 // value equal to the current one still records one; a frame change records "position" and
-// "bounds". Nothing plays the animations: they stay recorded until removed.
+// "bounds". An animation runs for the transaction's duration from the moment of the change
+// (currentMediaTime()), from the value the layer showed then (so a change in the middle of an
+// animation goes on from where it was) to the model value. The model value changes at once:
+// only what is drawn (render::presentationValues) moves. A renderer removes animations once it
+// has drawn their end.
 class Layer : public foundation::Object {
   public:
     using CGFloat = coregraphics::CGFloat;
@@ -62,6 +70,9 @@ class Layer : public foundation::Object {
     void setBackgroundColor(const std::optional<Color>& color);
     CGFloat cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(CGFloat radius);
+    // Which corners the corner radius rounds (all by default).
+    CornerMask maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(CornerMask corners);
     bool masksToBounds() const { return masksToBounds_; }
     void setMasksToBounds(bool masks);
     const std::optional<Color>& borderColor() const { return borderColor_; }
@@ -119,16 +130,38 @@ class Layer : public foundation::Object {
     // Asks the delegate to lay out the sublayers; subclasses may lay them out themselves.
     virtual void layoutSublayers();
 
-    // Recorded implicit animations, by key path, in the order they were added.
-    const std::vector<std::string>& animationKeys() const { return animationKeys_; }
+    // Adds an animation of one property from a value of the caller's choice, replacing the
+    // one running for its key; the property's model value is where it ends.
+    void addAnimation(LayerAnimation animation);
+    // Recorded implicit animations, in the order they were added, and their key paths.
+    const std::vector<LayerAnimation>& animations() const { return animations_; }
+    std::vector<std::string> animationKeys() const;
+    const LayerAnimation* animationForKey(std::string_view key) const;
     bool hasAnimationForKey(std::string_view key) const;
     void removeAnimationForKey(std::string_view key);
-    void removeAllAnimations() { animationKeys_.clear(); }
+    void removeAllAnimations();
+    // Whether this layer or one below it has an animation under way at `mediaTime`: while one
+    // has, its frames differ from moment to moment. A renderer that drew a frame at a time
+    // asks with that same time whether to draw another.
+    bool hasRunningAnimations(double mediaTime) const;
+    // Removes this layer's animations that are over at `mediaTime`, and gives their didFinish
+    // handlers for the caller to run once it is done with the tree.
+    std::vector<std::function<void()>> removeFinishedAnimations(double mediaTime);
+    // What the property `key`, whose model value is `modelValue`, shows at `mediaTime`.
+    template <class T>
+    T presentationValue(std::string_view key, const T& modelValue, double mediaTime) const {
+        const LayerAnimation* animation = animationForKey(key);
+        if (animation == nullptr) {
+            return modelValue;
+        }
+        return std::get<T>(animation->valueAt(mediaTime, AnimatedValue(modelValue)));
+    }
 
   protected:
-    // Called before an animatable property changes; records the implicit animation when the
+    // Called before an animatable property changes, with its model value before the change
+    // (none for properties that change in one step); records the implicit animation when the
     // transaction and the delegate allow it.
-    void willChangeAnimatable(std::string_view key);
+    void willChangeAnimatable(std::string_view key, const AnimatedValue& oldValue = {});
 
   private:
     void markChanged();
@@ -141,6 +174,7 @@ class Layer : public foundation::Object {
     Point anchorPoint_{0.5, 0.5};
     std::optional<Color> backgroundColor_;
     CGFloat cornerRadius_ = 0;
+    CornerMask maskedCorners_ = CornerMask::all;
     bool masksToBounds_ = false;
     std::optional<Color> borderColor_ = Color{0, 0, 0, 1};
     CGFloat borderWidth_ = 0;
@@ -159,7 +193,7 @@ class Layer : public foundation::Object {
     std::weak_ptr<Layer> superlayer_;
     std::weak_ptr<LayerDelegate> delegate_;
     bool needsLayout_ = false;
-    std::vector<std::string> animationKeys_;
+    std::vector<LayerAnimation> animations_;
 };
 
 }  // namespace quartzcore

@@ -11,7 +11,10 @@ namespace {
 
 struct Frame {
     std::optional<bool> disableActions;
+    std::optional<double> animationDuration;
 };
+
+constexpr double defaultAnimationDuration = 0.25;
 
 // The implicit transaction's frame (present once something set a value in it) and the open
 // explicit transactions, innermost last.
@@ -23,6 +26,32 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The frame a setting goes to: the innermost explicit transaction, else the implicit one
+// (begun, with its flush posted, by its first setting).
+Frame& currentFrame() {
+    State& s = state();
+    if (!s.explicitFrames.empty()) {
+        return s.explicitFrames.back();
+    }
+    if (!s.implicit) {
+        s.implicit.emplace();
+        dispatch::MainQueue::shared().async(&Transaction::flush);
+    }
+    return *s.implicit;
+}
+
+// The innermost setting of a value, the explicit transactions first.
+template <class T>
+std::optional<T> innermost(std::optional<T> Frame::*member) {
+    const State& s = state();
+    for (auto it = s.explicitFrames.rbegin(); it != s.explicitFrames.rend(); ++it) {
+        if ((*it).*member) {
+            return (*it).*member;
+        }
+    }
+    return s.implicit ? (*s.implicit).*member : std::nullopt;
 }
 
 }  // namespace
@@ -42,26 +71,19 @@ void Transaction::flush() {
 }
 
 bool Transaction::disableActions() {
-    const State& s = state();
-    for (auto it = s.explicitFrames.rbegin(); it != s.explicitFrames.rend(); ++it) {
-        if (it->disableActions) {
-            return *it->disableActions;
-        }
-    }
-    return s.implicit && s.implicit->disableActions.value_or(false);
+    return innermost(&Frame::disableActions).value_or(false);
 }
 
 void Transaction::setDisableActions(bool disable) {
-    State& s = state();
-    if (!s.explicitFrames.empty()) {
-        s.explicitFrames.back().disableActions = disable;
-        return;
-    }
-    if (!s.implicit) {
-        s.implicit.emplace();
-        dispatch::MainQueue::shared().async(&Transaction::flush);
-    }
-    s.implicit->disableActions = disable;
+    currentFrame().disableActions = disable;
+}
+
+double Transaction::animationDuration() {
+    return innermost(&Frame::animationDuration).value_or(defaultAnimationDuration);
+}
+
+void Transaction::setAnimationDuration(double seconds) {
+    currentFrame().animationDuration = seconds;
 }
 
 int Transaction::depth() {

@@ -19,6 +19,10 @@ class Transaction {
     static bool disableActions();
     static void setDisableActions(bool disable);
 
+    // How long the implicit animations of changes made now run, in seconds; 0.25 unless set.
+    static double animationDuration();
+    static void setAnimationDuration(double seconds);
+
     // How many explicit transactions are open.
     static int depth();
 };

@@ -196,12 +196,13 @@ void LayerPainter::paintContent(cairo_t* cr, quartzcore::Layer& layer,
     const coregraphics::Context context(cr, scale_);
     const Rect bounds(0, 0, values.frame.width(), values.frame.height());
     if (values.backgroundColor && values.backgroundColor->alpha > 0) {
-        context.fillRect(bounds, *values.backgroundColor, values.cornerRadius);
+        context.fillRect(bounds, *values.backgroundColor, values.cornerRadius,
+                         values.maskedCorners);
     }
     paintGradient(cr, layer, values);
     cairo_save(cr);
     if (values.masksToBounds) {
-        context.clipToRect(bounds, values.cornerRadius);
+        context.clipToRect(bounds, values.cornerRadius, values.maskedCorners);
     }
     paintContents(cr, layer, values);
     cairo_translate(cr, -values.bounds.x(), -values.bounds.y());
@@ -218,7 +219,8 @@ void LayerPainter::paintContent(cairo_t* cr, quartzcore::Layer& layer,
     }
     cairo_restore(cr);
     if (values.borderColor && values.borderWidth > 0) {
-        context.strokeRect(bounds, *values.borderColor, values.borderWidth, values.cornerRadius);
+        context.strokeRect(bounds, *values.borderColor, values.borderWidth, values.cornerRadius,
+                           values.maskedCorners);
     }
 }
 
@@ -247,7 +249,7 @@ void LayerPainter::paintGradient(cairo_t* cr, const quartzcore::Layer& layer,
         cairo_pattern_add_color_stop_rgba(pattern, at, c.red, c.green, c.blue, c.alpha);
     }
     const coregraphics::Context context(cr, scale_);
-    context.addRoundedRect(Rect(0, 0, w, h), values.cornerRadius);
+    context.addRoundedRect(Rect(0, 0, w, h), values.cornerRadius, values.maskedCorners);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);

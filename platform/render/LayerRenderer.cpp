@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "quartzcore/Layer.h"
 #include "render/LayerExtent.h"
@@ -40,9 +41,12 @@ Rect shifted(const Rect& r, Point by) {
 // records the new areas for the next frame; subtrees where nothing changed are not entered.
 // `spaceOrigin` is where the superlayer's bounds coordinates start in the root's coordinates;
 // below a changed layer (`ancestorChanged`) the ancestor's areas already cover everything.
+// A layer with an animation under way stays marked, so each frame redraws where it was and
+// where it is; once its animations are over and drawn at their end, they are removed.
 // Returns the layer's area in its superlayer's coordinates.
 std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Point spaceOrigin,
-                                 bool ancestorChanged, std::vector<Rect>& damage) {
+                                 bool ancestorChanged, std::vector<Rect>& damage,
+                                 std::vector<std::function<void()>>& finished) {
     quartzcore::LayerDamage& record = layer.damage();
     if (!ancestorChanged && !record.changed && !record.descendantChanged && !record.lostArea) {
         // Nothing here moved since the last frame: it covers what it covered then.
@@ -68,7 +72,7 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
                                    spaceOrigin.y + values.frame.y() - values.bounds.y()};
         for (const auto& sublayer : layer.sublayers()) {
             auto sub = updateDamage(*sublayer, mediaTime, sublayerOrigin,
-                                    ancestorChanged || record.changed, damage);
+                                    ancestorChanged || record.changed, damage, finished);
             if (sub) {
                 if (auto shown = sublayerAreaInSuperlayer(values, *sub)) {
                     content = unionRect(content, *shown);
@@ -79,7 +83,7 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     } else {
         // Nothing below shows; their records still start afresh.
         for (const auto& sublayer : layer.sublayers()) {
-            updateDamage(*sublayer, mediaTime, spaceOrigin, true, damage);
+            updateDamage(*sublayer, mediaTime, spaceOrigin, true, damage, finished);
             sublayer->damage().drawnArea.reset();
         }
     }
@@ -87,8 +91,16 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     if (changed) {
         addArea(damage, record.drawnArea);
     }
-    record.changed = false;
-    record.descendantChanged = false;
+    for (auto& handler : layer.removeFinishedAnimations(mediaTime)) {
+        finished.push_back(std::move(handler));
+    }
+    record.changed = std::any_of(
+        layer.animations().begin(), layer.animations().end(),
+        [mediaTime](const quartzcore::LayerAnimation& a) { return a.isRunning(mediaTime); });
+    record.descendantChanged = std::any_of(
+        layer.sublayers().begin(), layer.sublayers().end(), [](const quartzcore::LayerRef& l) {
+            return l->damage().changed || l->damage().descendantChanged;
+        });
     return area;
 }
 
@@ -110,8 +122,11 @@ LayerRenderer::LayerRenderer(coregraphics::Size size, CGFloat scale)
 std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double mediaTime) {
     const Rect frame = root.frame();
     std::vector<Rect> damage;
+    // Handlers of animations drawn at their end run after the frame, as they may change the
+    // tree (take a layer that was leaving out of it).
+    std::vector<std::function<void()>> finished;
     // The first frame draws everything, so every record is made afresh.
-    updateDamage(root, mediaTime, {-frame.x(), -frame.y()}, !drawnOnce_, damage);
+    updateDamage(root, mediaTime, {-frame.x(), -frame.y()}, !drawnOnce_, damage, finished);
     const Rect picture(Point{}, bitmap_.size());
     if (!drawnOnce_) {
         damage = {picture};
@@ -124,9 +139,17 @@ std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double med
             redrawn.push_back(cut);
         }
     }
-    if (redrawn.empty()) {
-        return redrawn;
+    if (!redrawn.empty()) {
+        draw(root, mediaTime, redrawn);
     }
+    for (const auto& handler : finished) {
+        handler();
+    }
+    return redrawn;
+}
+
+void LayerRenderer::draw(quartzcore::Layer& root, double mediaTime,
+                         const std::vector<Rect>& redrawn) {
     Rect bounding = redrawn.front();
     cairo_t* cr = cairo_create(bitmap_.surface());
     for (const Rect& area : redrawn) {
@@ -140,7 +163,6 @@ std::vector<Rect> LayerRenderer::renderFrame(quartzcore::Layer& root, double med
     LayerPainter(bitmap_.scale(), mediaTime, bounding).paintRoot(cr, root);
     cairo_destroy(cr);
     cairo_surface_flush(bitmap_.surface());
-    return redrawn;
 }
 
 coregraphics::Bitmap LayerRenderer::snapshot(quartzcore::Layer& root, CGFloat scale,

@@ -16,7 +16,8 @@ namespace render {
 // A frame redraws only the union of the areas that changed since the previous one: the old
 // and new areas of every layer that changed (with its sublayers and shadow) and the areas of
 // layers taken out of the tree; drawing is clipped to them, and layers outside them are not
-// visited. The root's frame origin is the picture's top left.
+// visited. The root's frame origin is the picture's top left. While a layer animates, each
+// frame redraws the areas it covered in the previous frame and covers now.
 class LayerRenderer {
   public:
     using CGFloat = coregraphics::CGFloat;
@@ -40,6 +41,9 @@ class LayerRenderer {
                          double mediaTime = 0);
 
   private:
+    // Clears the areas and draws the tree there.
+    void draw(quartzcore::Layer& root, double mediaTime, const std::vector<Rect>& redrawn);
+
     coregraphics::Bitmap bitmap_;
     bool drawnOnce_ = false;
 };

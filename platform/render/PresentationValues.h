@@ -5,6 +5,7 @@
 
 #include "coregraphics/Color.h"
 #include "coregraphics/Geometry.h"
+#include "coregraphics/RectCorners.h"
 #include "quartzcore/ContentsGravity.h"
 
 namespace quartzcore {
@@ -13,15 +14,15 @@ class Layer;
 
 namespace render {
 
-// The values a layer shows at a moment: what the renderer draws. A layer's recorded implicit
-// animations would move these between their old and new values over time; they keep no old
-// values yet, so a layer shows its model values at every moment. Everything the renderer
-// draws reads a layer through here, so animations playing changes this one place.
+// The values a layer shows at a moment: what the renderer draws. A layer's implicit animations
+// move these from their old values to the model values over their time (eased); outside it a
+// layer shows its model values. Everything the renderer draws reads a layer through here.
 struct PresentationValues {
     coregraphics::Rect frame;   // in the superlayer's coordinates
     coregraphics::Rect bounds;  // its origin shifts the sublayers (scrolling)
     std::optional<coregraphics::Color> backgroundColor;
     coregraphics::CGFloat cornerRadius = 0;
+    coregraphics::RectCorners maskedCorners = coregraphics::RectCorners::all;
     bool masksToBounds = false;
     std::optional<coregraphics::Color> borderColor;
     coregraphics::CGFloat borderWidth = 0;

@@ -34,6 +34,7 @@ class AlertController : public ViewController {
     bool chooseAction(const std::string& title);
 
     static foundation::ClassInfo describeClass();
+
   protected:
     // The alert's view draws its card (see AlertView).
     void loadView() override;

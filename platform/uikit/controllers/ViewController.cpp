@@ -6,8 +6,11 @@
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/Console.h"
+#include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/SheetPresentation.h"
 #include "uikit/controllers/TabBarController.h"
+#include "uikit/controllers/Transition.h"
 #include "uikit/controllers/Window.h"
 #include "uikit/views/Screen.h"
 
@@ -127,8 +130,18 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     const std::shared_ptr<View>& shown = controller->view();
     const std::shared_ptr<View> rootView = root->viewIfLoaded();
     if (auto window = rootView ? rootView->window() : nullptr) {
-        shown->setFrame(window->bounds());
-        window->addSubview(shown);
+        if (SheetPresentation::presentsAsSheet(*controller)) {
+            controller->sheet_ = std::make_shared<SheetPresentation>(controller);
+            controller->sheet_->show(*window);
+        } else {
+            shown->setFrame(window->bounds());
+            window->addSubview(shown);
+        }
+        if (animated && std::dynamic_pointer_cast<AlertController>(controller)) {
+            Transition::fadeIn(*shown);
+        } else if (animated) {
+            Transition::slideIn(*shown, {0, window->bounds().height() - shown->frame().y()});
+        }
     }
     controller->forwardAppearance(true, animated);
     if (completion) {
@@ -148,9 +161,19 @@ void ViewController::dismiss(bool animated, Completion completion) {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const std::shared_ptr<ViewController>& c = *it;
             c->forwardAppearance(false, animated);
+            if (c->sheet_) {
+                c->sheet_->hide();
+                c->sheet_.reset();
+            }
             if (auto shown = c->viewIfLoaded();
                 shown && std::dynamic_pointer_cast<Window>(shown->superview())) {
+                auto window = std::static_pointer_cast<Window>(shown->superview());
                 shown->removeFromSuperview();
+                if (animated) {
+                    const bool alert = std::dynamic_pointer_cast<AlertController>(c) != nullptr;
+                    const double drop = alert ? 0 : window->bounds().height() - shown->frame().y();
+                    Transition::leave(*window, shown, {0, drop}, alert);
+                }
             }
             c->presenting_.reset();
             c->presented_.reset();
@@ -238,13 +261,24 @@ void ViewController::switchShownChild(const std::shared_ptr<ViewController>& old
     if (!appeared_ || oldChild == newChild) {
         return;  // the next appearance shows the right child
     }
+    std::shared_ptr<View> oldView;
     if (oldChild) {
         oldChild->forwardAppearance(false, animated);
-        if (auto oldView = oldChild->viewIfLoaded(); oldView && oldView->superview() == view_) {
+        if (oldView = oldChild->viewIfLoaded(); oldView && oldView->superview() == view_) {
             oldView->removeFromSuperview();
         }
     }
     showOnlyChildView(newChild);
+    if (animated && newChild && dynamic_cast<NavigationController*>(this)) {
+        // A push comes in from the right over the old top, which moves a little to the left;
+        // a pop (the old top is no longer a child) takes it away to the right.
+        const std::shared_ptr<View>& newView = newChild->view();
+        const double width = view_->bounds().width();
+        const bool forward = oldChild && oldChild->parent().get() == this;
+        Transition::slideIn(*newView, {forward ? width : -width * 0.3, 0});
+        Transition::leave(*view_, oldView, {forward ? -width * 0.3 : width, 0}, false,
+                          forward ? newView.get() : nullptr);
+    }
     if (newChild) {
         newChild->forwardAppearance(true, animated);
     }
@@ -266,6 +300,32 @@ void ViewController::callAppearanceHooks(bool appearing, bool will, bool animate
 void ViewController::forwardAppearance(bool appearing, bool animated) {
     callAppearanceHooks(appearing, true, animated);
     callAppearanceHooks(appearing, false, animated);
+}
+
+void ViewController::touchesBegan(const Touches& touches, const Event* event) {
+    if (auto sheet = sheet_; !sheet || !sheet->touchesBegan(touches, event)) {
+        Responder::touchesBegan(touches, event);
+    }
+}
+
+void ViewController::touchesMoved(const Touches& touches, const Event* event) {
+    if (auto sheet = sheet_; !sheet || !sheet->touchesMoved(touches, event)) {
+        Responder::touchesMoved(touches, event);
+    }
+}
+
+void ViewController::touchesEnded(const Touches& touches, const Event* event) {
+    // Letting go may dismiss this controller: it and its sheet stay until the call is over.
+    auto self = sharedAs<ViewController>();
+    if (auto sheet = sheet_; !sheet || !sheet->touchesEnded(touches, event)) {
+        Responder::touchesEnded(touches, event);
+    }
+}
+
+void ViewController::touchesCancelled(const Touches& touches, const Event* event) {
+    if (auto sheet = sheet_; !sheet || !sheet->touchesCancelled(touches, event)) {
+        Responder::touchesCancelled(touches, event);
+    }
 }
 
 std::shared_ptr<Responder> ViewController::nextResponder() const {

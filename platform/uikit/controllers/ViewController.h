@@ -12,6 +12,7 @@
 namespace uikit {
 
 class NavigationController;
+class SheetPresentation;
 class Storyboard;
 class TabBarController;
 class TabBarItem;
@@ -43,7 +44,11 @@ enum class StatusBarStyle {
 // Presentation runs synchronously: present() shows the controller (loading its view, adding it
 // over the presenting controller's window), calls its viewWillAppear and viewDidAppear and then
 // the completion; dismiss() likewise. A child controller presents and dismisses through the root
-// of its parent chain, as the platform's presentation context does.
+// of its parent chain, as the platform's presentation context does. Only the drawing takes
+// time (see Transition): an animated presentation slides up from the bottom (an alert fades
+// in) and a dismissal slides down (an alert fades out). Page sheets, the default style, show as
+// a card over the darkened presenter that a drag down dismisses (see SheetPresentation); full
+// screen styles fill the window.
 class ViewController : public Responder {
   public:
     using Completion = std::function<void()>;
@@ -110,6 +115,11 @@ class ViewController : public Responder {
     virtual void viewDidDisappear(bool animated);
 
     std::shared_ptr<Responder> nextResponder() const override;
+    // A presented page sheet takes the drags that reach it; others pass touches on.
+    void touchesBegan(const Touches& touches, const Event* event) override;
+    void touchesMoved(const Touches& touches, const Event* event) override;
+    void touchesEnded(const Touches& touches, const Event* event) override;
+    void touchesCancelled(const Touches& touches, const Event* event) override;
 
     // Runs viewWillAppear then viewDidAppear (or the disappear pair) on this controller and,
     // through visibleChildren, on the children whose views it shows.
@@ -146,6 +156,8 @@ class ViewController : public Responder {
     std::shared_ptr<TabBarItem> tabBarItem_;
     std::shared_ptr<ViewController> presented_;
     std::weak_ptr<ViewController> presenting_;
+    // Set while presented as a page sheet.
+    std::shared_ptr<SheetPresentation> sheet_;
     ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::automatic;
     std::weak_ptr<ViewController> parent_;
     std::vector<std::shared_ptr<ViewController>> children_;

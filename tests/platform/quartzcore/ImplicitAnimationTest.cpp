@@ -6,6 +6,8 @@
 #include "dispatch/MainQueue.h"
 #include "quartzcore/GradientLayer.h"
 #include "quartzcore/Layer.h"
+#include "quartzcore/MediaTime.h"
+#include "quartzcore/TimingFunction.h"
 #include "quartzcore/Transaction.h"
 
 namespace {
@@ -150,6 +152,84 @@ TEST_F(ImplicitAnimationTest, TheDelegateCanRefuseTheAnimation) {
     layer->setBackgroundColor(Color{0, 0, 1, 1});
     EXPECT_TRUE(layer->animationKeys().empty());
     EXPECT_EQ(delegate->asked, Keys{"backgroundColor"});
+}
+
+TEST_F(ImplicitAnimationTest, AnAnimationRunsFromTheOldValueForADurationFromNow) {
+    auto layer = Layer::create();
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    layer->setOpacity(0.5f);
+    Transaction::commit();
+
+    const double before = quartzcore::currentMediaTime();
+    layer->setOpacity(1);
+    const double after = quartzcore::currentMediaTime();
+    const quartzcore::LayerAnimation* animation = layer->animationForKey("opacity");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_GE(animation->beginTime, before);
+    EXPECT_LE(animation->beginTime, after);
+    EXPECT_EQ(animation->duration, 0.25);
+    EXPECT_EQ(std::get<double>(animation->fromValue), 0.5);
+    EXPECT_EQ(layer->opacity(), 1) << "the model value changes at once";
+
+    Transaction::begin();
+    Transaction::setAnimationDuration(2);
+    layer->setCornerRadius(8);
+    Transaction::commit();
+    EXPECT_EQ(layer->animationForKey("cornerRadius")->duration, 2);
+}
+
+TEST_F(ImplicitAnimationTest, RunningAnimationsAreThoseUnderWayInTheTreeAtTheMoment) {
+    auto root = Layer::create();
+    auto child = Layer::create();
+    auto grandchild = Layer::create();
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    root->addSublayer(child);
+    child->addSublayer(grandchild);
+    Transaction::commit();
+    EXPECT_FALSE(root->hasRunningAnimations(quartzcore::currentMediaTime()));
+
+    grandchild->setPosition({10, 10});
+    const double begin = grandchild->animationForKey("position")->beginTime;
+    struct Case {
+        double at;
+        bool running;
+    };
+    for (const Case& c : {Case{begin - 0.01, false}, Case{begin, true}, Case{begin + 0.2, true},
+                          Case{begin + 0.25, false}, Case{begin + 1, false}}) {
+        EXPECT_EQ(root->hasRunningAnimations(c.at), c.running) << "at +" << c.at - begin;
+        EXPECT_EQ(grandchild->hasRunningAnimations(c.at), c.running);
+        EXPECT_FALSE(child->animationForKey("position"));
+    }
+
+    grandchild->removeFinishedAnimations(begin + 0.1);
+    EXPECT_TRUE(grandchild->hasAnimationForKey("position")) << "still under way";
+    grandchild->removeFinishedAnimations(begin + 0.25);
+    EXPECT_FALSE(grandchild->hasAnimationForKey("position"));
+}
+
+TEST_F(ImplicitAnimationTest, MediaTimeIsMonotonicSeconds) {
+    const double first = quartzcore::currentMediaTime();
+    const double second = quartzcore::currentMediaTime();
+    EXPECT_GT(first, 0);
+    EXPECT_GE(second, first);
+    EXPECT_LT(second - first, 1.0);
+}
+
+TEST(TimingFunctionTest, EaseInEaseOutIsSlowAtBothEndsAndSymmetric) {
+    const auto ease = quartzcore::TimingFunction::easeInEaseOut();
+    struct Case {
+        double time;
+        double value;
+    };
+    // Values of the curve (0.42, 0, 0.58, 1) solved independently to many digits.
+    for (const Case& c :
+         {Case{-1, 0}, Case{0, 0}, Case{0.1, 0.0197224535}, Case{0.25, 0.1291619310},
+          Case{0.5, 0.5}, Case{0.75, 0.8708380690}, Case{1, 1}, Case{2, 1}}) {
+        EXPECT_NEAR(ease.valueAt(c.time), c.value, 1e-9) << "at " << c.time;
+    }
+    EXPECT_NEAR(quartzcore::TimingFunction::linear().valueAt(0.3), 0.3, 1e-9);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/objects/Console.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/SheetPresentation.h"
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controllers/Window.h"
@@ -128,7 +129,8 @@ TEST(PresentationTest, PresentLoadsShowsAndDismissReleases) {
         EXPECT_EQ(base->presentedViewController(), sheet);
         EXPECT_EQ(sheet->presentingViewController(), base);
         EXPECT_EQ(sheet->view()->window(), window);
-        EXPECT_EQ(sheet->view()->frame(), window->bounds());
+        EXPECT_EQ(sheet->view()->frame(), uikit::SheetPresentation::cardFrame(window->bounds()))
+            << "the default style is a page sheet";
     }
     EXPECT_EQ(log, (Events{"sheet loadView", "sheet viewDidLoad", "sheet willAppear",
                            "sheet didAppear", "completion"}));
