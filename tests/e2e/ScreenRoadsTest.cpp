@@ -119,6 +119,8 @@ TEST_F(ScreenRoads, DraggingTheEventSlidersMovesTheirValues) {
     for (const Drag& drag : drags) {
         SCOPED_TRACE(drag.slider);
         const auto frame = frameOf(drag.slider);
+        // A slider under the tab bar is out of the person's reach.
+        ASSERT_LE(frame.maxY(), tabBarFrame().y()) << drag.slider << " lies under the tab bar";
         // The slider draws with layers alone: its thumb is found in the picture, as the white
         // ring around its coloured middle.
         const auto before =

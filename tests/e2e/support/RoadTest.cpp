@@ -218,22 +218,28 @@ void RoadTest::signIn(const std::string& email, const std::string& password) {
     step("tab bar");
 }
 
+coregraphics::Rect RoadTest::tabBarFrame() {
+    const auto nodes = shownNodes(tree().at("tree"));
+    // The bar's class is the platform's own, not one storyboards name.
+    const auto bar = std::find_if(nodes.rbegin(), nodes.rend(), [](const json& node) {
+        const std::string name = node.value("class", "");
+        return name.size() >= 6 && name.compare(name.size() - 6, 6, "TabBar") == 0;
+    });
+    if (bar == nodes.rend()) {
+        throw std::runtime_error("no tab bar on screen");
+    }
+    return frameIn(*bar);
+}
+
 void RoadTest::openTab(Tab tab, const std::string& viewIdentifier) {
     // The bar draws its items itself, one slot each across its width: an item is tapped at
     // the middle of its slot.
     constexpr double tabCount = 5;
     constexpr double barHeight = 49;
-    const auto nodes = shownNodes(tree().at("tree"));
-    const auto bar = std::find_if(nodes.rbegin(), nodes.rend(), [](const json& node) {
-        return node.value("class", "") == "UITabBar";
-    });
-    ASSERT_NE(bar, nodes.rend()) << "no tab bar on screen";
-    const auto frame = frameIn(*bar);
+    const auto frame = tabBarFrame();
     const double slot = frame.width() / tabCount;
-    app().send(
-        {{"command", "tap"},
-         {"point",
-          {frame.x() + slot * (static_cast<double>(tab) + 0.5), frame.y() + barHeight / 2}}});
+    app().tap({{"point",
+                {frame.x() + slot * (static_cast<double>(tab) + 0.5), frame.y() + barHeight / 2}}});
     waitFor(identifier(viewIdentifier));
     step("tab " + viewIdentifier);
 }

@@ -82,6 +82,8 @@ class RoadTest : public ::testing::Test {
     void signIn(const std::string& email, const std::string& password);
     // MainTabBar's tabs, in the bar's order.
     enum class Tab { home, friends, map, event, menu };
+    // The frame of the tab bar on screen; fails the road when there is none.
+    coregraphics::Rect tabBarFrame();
     // Taps the tab's item on the bar and waits for the tab's view.
     void openTab(Tab tab, const std::string& viewIdentifier);
 
