@@ -75,6 +75,14 @@ TEST_F(ScreenRoads, EverySheetOpensAndCloses) {
         dragSheetDown(sheet.view);
         waitForScreen("MainTabBar");
     }
+    // The event location's pop-up covers the whole screen, and the app offers no way to close
+    // it: it comes last.
+    tap("event.location");
+    waitForScreen("EventLocationVC");
+    tap("eventLocation.pick");
+    waitForScreen("LocationPopUpVC");
+    waitFor(identifier("locationPopUp.message"));
+    step("location pop-up");
 }
 
 TEST_F(ScreenRoads, TheEventFormsDatePickersOpenAsActionSheetsAndClose) {
