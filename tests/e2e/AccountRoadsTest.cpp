@@ -2,8 +2,6 @@
 // goes them, against the real backend.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "e2e/support/RoadTest.h"
 
 namespace {
@@ -13,10 +11,6 @@ using AccountRoads = e2e::RoadTest;
 constexpr const char* username = "ada_l";
 constexpr const char* email = "ada@example.com";
 constexpr const char* password = "correct horse 1";
-
-bool backendAnswered(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST_F(AccountRoads, SignUpMakesAnAccountAndLeadsBackToSignIn) {
     tap("login.signUp");
@@ -44,14 +38,14 @@ TEST_F(AccountRoads, SignUpMakesAnAccountAndLeadsBackToSignIn) {
     answerAlert("Success", "User Successfully login");
     waitForScreen("MainTabBar");
     step("tab bar");
-    EXPECT_TRUE(backendAnswered(backend().consoleLines(), "POST /register 200"));
+    EXPECT_TRUE(backend().waitForConsoleLine("POST /register 200"));
 }
 
 TEST_F(AccountRoads, SignInLandsOnTheTabBarOpenOnTheMap) {
     createAccount(username, email, password);
     signIn(email, password);
     waitFor(identifier("map.mapView"));
-    EXPECT_TRUE(backendAnswered(backend().consoleLines(), "POST /user/login 200"));
+    EXPECT_TRUE(backend().waitForConsoleLine("POST /user/login 200"));
 }
 
 TEST_F(AccountRoads, SignOutFromTheMenuEndsTheSessionAndLandsOnSignIn) {
@@ -63,7 +57,7 @@ TEST_F(AccountRoads, SignOutFromTheMenuEndsTheSessionAndLandsOnSignIn) {
     waitForScreen("LoginVC");
     step("sign-in after sign-out");
     // 200, not 401: the app sent the session it signed in with, and the backend ended it.
-    EXPECT_TRUE(backendAnswered(backend().consoleLines(), "POST /api/v1/user/logout 200"));
+    EXPECT_TRUE(backend().waitForConsoleLine("POST /api/v1/user/logout 200"));
 }
 
 TEST_F(AccountRoads, AForgottenPasswordIsResetWithTheMailedCode) {

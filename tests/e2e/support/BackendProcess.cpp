@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -111,9 +112,11 @@ std::filesystem::path BackendProcess::authorityFile() const {
     return dataDirectory_ / "tls" / "authority.pem";
 }
 
-std::vector<std::string> BackendProcess::consoleLines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
+bool BackendProcess::waitForConsoleLine(const std::string& line) const {
+    std::unique_lock lock(mutex_);
+    const auto seen = [&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); };
+    linesAdded_.wait_for(lock, std::chrono::seconds(30), [&] { return outputEnded_ || seen(); });
+    return seen();
 }
 
 std::string BackendProcess::latestResetCode(const std::string& email) const {
@@ -150,7 +153,11 @@ void BackendProcess::readConsole() {
     while (auto line = nextLine(output_)) {
         std::lock_guard lock(mutex_);
         lines_.push_back(std::move(*line));
+        linesAdded_.notify_all();
     }
+    std::lock_guard lock(mutex_);
+    outputEnded_ = true;
+    linesAdded_.notify_all();
 }
 
 }  // namespace e2e

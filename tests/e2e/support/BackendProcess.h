@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -25,8 +26,9 @@ class BackendProcess {
     int port() const { return port_; }
     // The authority that issued its certificate for the app's backend host.
     std::filesystem::path authorityFile() const;
-    // Its console lines so far (one per request, "POST /user/login 200"), after the port's.
-    std::vector<std::string> consoleLines() const;
+    // Waits (30 s at most) until it has printed this console line (one per request once
+    // answered, "POST /user/login 200"); false when it has not.
+    bool waitForConsoleLine(const std::string& line) const;
 
     // The six-digit code of the newest message in the outbox addressed to `email`; empty
     // when there is none.
@@ -45,7 +47,9 @@ class BackendProcess {
     FILE* output_ = nullptr;
     std::thread reader_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable linesAdded_;
     std::vector<std::string> lines_;
+    bool outputEnded_ = false;
 };
 
 }  // namespace e2e

@@ -12,6 +12,7 @@
 #include "account/Backend.h"
 #include "backend/support/RunningBackend.h"
 #include "foundation/net/NetworkEnvironment.h"
+#include "uikit/controllers/TabBar.h"
 
 namespace e2e {
 
@@ -235,11 +236,11 @@ void RoadTest::openTab(Tab tab, const std::string& viewIdentifier) {
     // The bar draws its items itself, one slot each across its width: an item is tapped at
     // the middle of its slot.
     constexpr double tabCount = 5;
-    constexpr double barHeight = 49;
     const auto frame = tabBarFrame();
     const double slot = frame.width() / tabCount;
     app().tap({{"point",
-                {frame.x() + slot * (static_cast<double>(tab) + 0.5), frame.y() + barHeight / 2}}});
+                {frame.x() + slot * (static_cast<double>(tab) + 0.5),
+                 frame.y() + uikit::TabBar::barHeight / 2}}});
     waitFor(identifier(viewIdentifier));
     step("tab " + viewIdentifier);
 }
