@@ -66,15 +66,20 @@ std::shared_ptr<AutomationServer> AutomationServer::listen(const std::filesystem
         errno = reason;
         throw listenError(path, "listen at");
     }
+    struct stat made {};
     const int timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (timer < 0) {
+    if (timer < 0 || ::lstat(name.c_str(), &made) != 0) {
         const int reason = errno;
         ::close(listener);
+        if (timer >= 0) {
+            ::close(timer);
+        }
         ::unlink(name.c_str());
         errno = reason;
         throw listenError(path, "make a timer for");
     }
-    std::shared_ptr<AutomationServer> server(new AutomationServer(path, listener, timer));
+    std::shared_ptr<AutomationServer> server(
+        new AutomationServer(path, listener, timer, made.st_ino));
     server->start();
     return server;
 }
@@ -87,10 +92,11 @@ std::shared_ptr<AutomationServer> AutomationServer::listenFromEnvironment() {
     return listen(path);
 }
 
-AutomationServer::AutomationServer(std::filesystem::path path, int listener, int timer)
+AutomationServer::AutomationServer(std::filesystem::path path, int listener, int timer, ino_t file)
     : path_(std::move(path)),
       listener_(listener),
       timer_(timer),
+      file_(file),
       handler_(std::make_shared<MemoryClipboard>()) {}
 
 void AutomationServer::start() {
@@ -125,7 +131,10 @@ AutomationServer::~AutomationServer() {
     dispatch::RunLoop::removeSource(timer_);
     ::close(listener_);
     ::close(timer_);
-    ::unlink(path_.c_str());
+    struct stat current {};
+    if (::lstat(path_.c_str(), &current) == 0 && current.st_ino == file_) {
+        ::unlink(path_.c_str());
+    }
 }
 
 void AutomationServer::accept() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -28,7 +30,8 @@ class AutomationServer : public std::enable_shared_from_this<AutomationServer> {
     // Listens where the launcher's variable says; null when it is unset or empty.
     static std::shared_ptr<AutomationServer> listenFromEnvironment();
 
-    // Stops listening, drops the clients and removes the socket file.
+    // Stops listening, drops the clients and removes the socket file, unless another has
+    // replaced it since.
     ~AutomationServer();
     AutomationServer(const AutomationServer&) = delete;
     AutomationServer& operator=(const AutomationServer&) = delete;
@@ -36,7 +39,7 @@ class AutomationServer : public std::enable_shared_from_this<AutomationServer> {
     const std::filesystem::path& path() const { return path_; }
 
   private:
-    AutomationServer(std::filesystem::path path, int listener, int timer);
+    AutomationServer(std::filesystem::path path, int listener, int timer, ino_t file);
     void start();
 
     void accept();
@@ -55,6 +58,7 @@ class AutomationServer : public std::enable_shared_from_this<AutomationServer> {
     std::filesystem::path path_;
     int listener_;
     int timer_;
+    ino_t file_;  // the socket file's inode, to tell it from a later server's
     CommandHandler handler_;
     std::vector<std::shared_ptr<ClientConnection>> clients_;
 };

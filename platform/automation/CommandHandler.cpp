@@ -67,8 +67,9 @@ CommandHandler::Reply CommandHandler::handle(const std::string& line) {
             throw RequestError("There is no key window.");
         }
         if (command == "wait") {
-            reply.wait = WaitCondition::from(request.nested("condition"));
+            auto condition = WaitCondition::from(request.nested("condition"));
             reply.timeout = request.number("timeout", 5, 0, maximumWaitTimeout);
+            reply.wait = std::move(condition);
         } else {
             reply.answer = carryOut(command, window, request);
         }
