@@ -42,9 +42,7 @@ TEST_F(ScreenRoads, EveryTabShowsItsOwnScreen) {
     for (const Visit& visit : visits) {
         SCOPED_TRACE(visit.view);
         openTab(visit.tab, visit.view);
-        if (shown != visit.view) {
-            waitFor({{"gone", identifier(shown)}});
-        }
+        waitFor({{"gone", identifier(shown)}});
         EXPECT_EQ(tree().at("presented").back(), "MainTabBar");
         shown = visit.view;
     }
