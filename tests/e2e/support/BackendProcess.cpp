@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -43,6 +42,19 @@ int portIn(const std::string& line) {
     }
     const int port = std::stoi(line);
     return port <= 65535 ? port : 0;
+}
+
+// The six digits after "code is " in a message; empty when there are none.
+std::string codeIn(const std::string& message) {
+    const std::string lead = "code is ";
+    const auto at = message.find(lead);
+    if (at == std::string::npos || message.size() < at + lead.size() + 6) {
+        return "";
+    }
+    const std::string code = message.substr(at + lead.size(), 6);
+    const bool digits =
+        std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? code : "";
 }
 
 std::string contentsOf(const std::filesystem::path& file) {
@@ -128,14 +140,11 @@ std::string BackendProcess::latestResetCode(const std::string& email) const {
     }
     // The names begin with the time sent and a running number: their order is the sending's.
     std::sort(messages.begin(), messages.end());
-    const std::regex code("code is ([0-9]{6})\\.");
     for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
         const std::string text = contentsOf(*message);
-        if (text.rfind("To: " + email + "\n", 0) != 0) {
-            continue;
+        if (text.rfind("To: " + email + "\n", 0) == 0) {
+            return codeIn(text);
         }
-        std::smatch found;
-        return std::regex_search(text, found, code) ? found[1].str() : "";
     }
     return "";
 }
