@@ -50,7 +50,8 @@ bool WaitCondition::holds(const std::shared_ptr<uikit::Window>& window) const {
         case Kind::gone:
             return ElementTree(window).find(selector_) == nullptr;
         case Kind::firstResponder: {
-            const auto* element = ElementTree(window).find(selector_);
+            const ElementTree elements(window);
+            const auto* element = elements.find(selector_);
             return element != nullptr && element->view->isFirstResponder();
         }
         case Kind::alert:

@@ -30,11 +30,6 @@ Application::StoryboardLoader& storyboardLoader() {
     return loader;
 }
 
-std::vector<Application::LaunchService>& launchServices() {
-    static std::vector<Application::LaunchService> services;
-    return services;
-}
-
 foundation::ObjectRef instantiate(const std::string& name, const char* role) {
     auto object = foundation::ClassRegistry::shared().instantiate(name);
     if (!object) {
@@ -49,6 +44,11 @@ void printTermination(const std::exception& error) {
     std::string reason = error.what();
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     std::fprintf(stderr, "Terminating app: %s\n", reason.c_str());
+}
+
+std::vector<Application::LaunchService>& launchServices() {
+    static std::vector<Application::LaunchService> services;
+    return services;
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ class RawConnection {
         }
     }
     ~RawConnection() { ::close(descriptor_); }
-    void write(const std::string& bytes) const {
-        ASSERT_EQ(::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
+    // False when the app did not take them all (it may drop a client before the end).
+    bool write(const std::string& bytes) const {
+        return ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
     }
     void closeWriting() const { ::shutdown(descriptor_, SHUT_WR); }
     // The next answer line; empty when the app closed the connection first.
@@ -397,10 +398,11 @@ TEST_F(AutomationServerTest, AWaitTimesOutWithoutHoldingUpTheLoopOrTheRequestsBe
     // Requests sent behind a wait are answered after it, in order.
     const auto answers = withClient([this](AutomationClient&) {
         RawConnection raw(socketPath);
-        raw.write(R"({"command":"wait","condition":{"identifier":"none"},"timeout":0.1})"
-                  "\n"
-                  R"({"command":"tap","identifier":"greet"})"
-                  "\n");
+        EXPECT_TRUE(
+            raw.write(R"({"command":"wait","condition":{"identifier":"none"},"timeout":0.1})"
+                      "\n"
+                      R"({"command":"tap","identifier":"greet"})"
+                      "\n"));
         return std::vector<std::string>{raw.readLine(), raw.readLine()};
     });
     EXPECT_EQ(json::parse(answers[0])["error"], "timed out");
@@ -504,13 +506,13 @@ TEST_F(AutomationServerTest, WhateverALineHoldsItGetsAnAnswerAndTheConnectionSta
         RawConnection raw(socketPath);
         std::vector<std::string> answers;
         for (const auto& c : cases) {
-            raw.write(c.line + "\n");
+            EXPECT_TRUE(raw.write(c.line + "\n"));
             answers.push_back(raw.readLine());
         }
         // A line may arrive in pieces, end in CR LF, and come after blank lines.
-        raw.write("\n  \n{\"command\":");
+        EXPECT_TRUE(raw.write("\n  \n{\"command\":"));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        raw.write("\"tap\",\"identifier\":\"greet\"}\r\n");
+        EXPECT_TRUE(raw.write("\"tap\",\"identifier\":\"greet\"}\r\n"));
         answers.push_back(raw.readLine());
         return answers;
     });
@@ -533,7 +535,7 @@ TEST_F(AutomationServerTest, ClientsComeAndGoAndAClosedClientIsStillAnswered) {
     // One that sends its request and closes its end at once gets the answer, then is let go.
     const std::string answer = withClient([this](AutomationClient&) {
         RawConnection raw(socketPath);
-        raw.write("{\"command\":\"tap\",\"identifier\":\"greet\"}\n");
+        EXPECT_TRUE(raw.write("{\"command\":\"tap\",\"identifier\":\"greet\"}\n"));
         raw.closeWriting();
         std::string line = raw.readLine();
         return line + "|" + raw.readLine();
@@ -544,7 +546,8 @@ TEST_F(AutomationServerTest, ClientsComeAndGoAndAClosedClientIsStillAnswered) {
     // A line too long to be a request ends the connection with an answer.
     const std::string overlong = withClient([this](AutomationClient&) {
         RawConnection raw(socketPath);
-        raw.write(std::string(automation::ClientConnection::maximumLineLength + 10, ' '));
+        // The app may drop the client before it has taken the last bytes.
+        (void)raw.write(std::string(automation::ClientConnection::maximumLineLength + 10, ' '));
         return raw.readLine();
     });
     EXPECT_EQ(json::parse(overlong)["error"], "The request line is too long.");
