@@ -6,9 +6,10 @@
 
 #include "AppClasses.h"
 #include "foundation/storage/FileLocations.h"
+#include "uikit/application/StatusBar.h"
 #include "uikit/application/ViewSnapshot.h"
-#include "uikit/controllers/Window.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/Screen.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     foundation::FileLocations::setDataDirectory(data);
     registerAppClasses();
+    // The clock would make every run's pictures differ.
+    uikit::StatusBar::setFixedTime("9:41");
 
     auto storyboard = uikit::Storyboard::named("Main");
     int failures = 0;

@@ -2,20 +2,38 @@
 
 #include "foundation/text/Date.h"
 #include "foundation/text/DateFormatter.h"
-#include "uikit/controllers/Window.h"
+#include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/NavigationController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/text/TextLayout.h"
 
 namespace uikit {
+
+namespace {
+
+std::optional<std::string>& fixedTime() {
+    static std::optional<std::string> time;
+    return time;
+}
+
+}  // namespace
+
+void StatusBar::setFixedTime(std::optional<std::string> time) {
+    fixedTime() = std::move(time);
+}
 
 std::shared_ptr<StatusBar> StatusBar::create(const Window& window) {
     auto bar = View::make<StatusBar>(Rect(0, 0, window.bounds().width(), height));
     if (auto controller = controllerForStyle(window)) {
         bar->setStyle(controller->preferredStatusBarStyle());
     }
-    foundation::DateFormatter formatter;
-    formatter.setDateFormat("H:mm");
-    bar->setTime(formatter.string(foundation::Date()));
+    if (fixedTime()) {
+        bar->setTime(*fixedTime());
+    } else {
+        foundation::DateFormatter formatter;
+        formatter.setDateFormat("H:mm");
+        bar->setTime(formatter.string(foundation::Date()));
+    }
     return bar;
 }
 
@@ -32,10 +50,12 @@ void StatusBar::setTime(std::string time) {
 std::shared_ptr<ViewController> StatusBar::controllerForStyle(const Window& window) {
     std::shared_ptr<ViewController> controller = window.rootViewController();
     while (controller) {
-        if (auto presented = controller->presentedViewController()) {
+        if (auto presented = controller->presentedViewController();
+            presented && !std::dynamic_pointer_cast<AlertController>(presented)) {
             controller = presented;
         } else if (auto navigation = std::dynamic_pointer_cast<NavigationController>(controller);
-                   navigation && navigation->topViewController()) {
+                   navigation && navigation->topViewController() &&
+                   navigation->isNavigationBarHidden()) {
             controller = navigation->topViewController();
         } else {
             break;

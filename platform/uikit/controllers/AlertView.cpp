@@ -1,11 +1,13 @@
 #include "uikit/controllers/AlertView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "coregraphics/Context.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/text/TextLayout.h"
 #include "uikit/views/Screen.h"
+#include "uikit/views/Touch.h"
 
 namespace uikit {
 
@@ -19,6 +21,7 @@ constexpr View::CGFloat cornerRadius = 14;
 const coregraphics::Color cardColor{0.97, 0.97, 0.97, 1};
 const coregraphics::Color separatorColor{0.8, 0.8, 0.82, 1};
 const coregraphics::Color tint{0, 0.478, 1, 1};
+const coregraphics::Color pressedColor{0.85, 0.85, 0.87, 1};
 
 TextLayout makeText(const std::string& text, const Font& font, View::CGFloat width) {
     TextLayout::Style style;
@@ -91,21 +94,50 @@ std::shared_ptr<AlertView> AlertView::create(const std::shared_ptr<AlertControll
     return view;
 }
 
-View::Rect AlertView::cardRect() const {
+View::CGFloat AlertView::contentHeight() const {
+    CGFloat bottom = 0;
+    for (const auto& subview : subviews()) {
+        if (!subview->isHidden()) {
+            bottom = std::max(bottom, subview->frame().maxY());
+        }
+    }
+    return bottom > 0 ? bottom + sheetMargin : 0;
+}
+
+View::Rect AlertView::cardFrame() const {
     auto alert = alert_.lock();
-    const Rect area = bounds();
+    const Rect area(Point{0, 0}, bounds().size);
     if (!alert) {
         return {};
     }
     const bool sheet = alert->preferredStyle() == AlertController::Style::actionSheet;
     const CGFloat width = sheet ? area.width() - 2 * sheetMargin : alertWidth;
     const Card card = describe(*alert, width);
-    const CGFloat height = card.textHeight + rowsHeight(card);
+    const CGFloat height = contentHeight() + card.textHeight + rowsHeight(card);
     if (sheet) {
         const CGFloat cancelSpace = card.cancel ? rowHeight + sheetMargin : 0;
         return Rect(area.x() + sheetMargin, area.maxY() - 34 - cancelSpace - height, width, height);
     }
     return Rect(area.midX() - width / 2, area.midY() - height / 2, width, height);
+}
+
+View::Rect AlertView::cardRect() const {
+    const Rect card = cardFrame();
+    const Rect area = bounds();
+    return Rect(card.x() + area.x(), card.y() + area.y(), card.width(), card.height());
+}
+
+void AlertView::layoutSubviews() {
+    View::layoutSubviews();
+    // With subviews, the bounds start at the card's top; without, at the screen's. Across,
+    // the view stays the screen's width, so pinning to its sides spans the card.
+    const Rect card = cardFrame();
+    const bool carries = contentHeight() > 0;
+    const Rect area = bounds();
+    const Point origin = carries ? Point{0, -card.y()} : Point{0, 0};
+    if (area.x() != origin.x || area.y() != origin.y) {
+        setBounds(Rect(origin, area.size));
+    }
 }
 
 void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
@@ -119,7 +151,7 @@ void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& conte
     const Card content = describe(*alert, card.width());
     context.fillRect(card, cardColor, cornerRadius);
 
-    CGFloat y = card.minY() + padding;
+    CGFloat y = card.minY() + contentHeight() + padding;
     if (content.title) {
         content.title->draw(context, {card.x() + padding, y});
         y += content.title->size().height + 4;
@@ -127,29 +159,84 @@ void AlertView::drawLayer(quartzcore::Layer& layer, coregraphics::Context& conte
     if (content.message) {
         content.message->draw(context, {card.x() + padding, y});
     }
-    y = card.minY() + content.textHeight;
-    for (std::size_t i = 0; i < content.rows.size(); ++i) {
-        Rect row(card.x(), y, card.width(), rowHeight);
-        if (content.sideBySide) {
-            row = Rect(card.x() + static_cast<CGFloat>(i) * card.width() / 2, y, card.width() / 2,
-                       rowHeight);
-            if (i == 1) {
-                context.strokeLine({row.x(), y}, {row.x(), y + rowHeight}, separatorColor, 0.5);
-            }
+    const auto rows = actionRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [action, row] = rows[i];
+        const bool apart = action == content.cancel;
+        if (apart) {
+            context.fillRect(row, {1, 1, 1, 1}, cornerRadius);
+        } else if (content.sideBySide && i == 1) {
+            context.strokeLine({row.x(), row.minY()}, {row.x(), row.maxY()}, separatorColor, 0.5);
         } else {
-            y += rowHeight;
-        }
-        if (i == 0 || !content.sideBySide) {
             context.strokeLine({card.minX(), row.minY()}, {card.maxX(), row.minY()}, separatorColor,
                                0.5);
         }
-        drawAction(context, *content.rows[i], row);
+        if (action == pressed_) {
+            context.fillRect(row.insetBy(0, 0.5), pressedColor, apart ? cornerRadius : 0);
+        }
+        drawAction(context, *action, row);
+    }
+}
+
+std::vector<AlertView::ActionRow> AlertView::actionRows() const {
+    std::vector<ActionRow> rows;
+    auto alert = alert_.lock();
+    if (!alert) {
+        return rows;
+    }
+    const Rect card = cardRect();
+    const Card content = describe(*alert, card.width());
+    const CGFloat top = card.minY() + contentHeight() + content.textHeight;
+    for (std::size_t i = 0; i < content.rows.size(); ++i) {
+        const auto n = static_cast<CGFloat>(i);
+        rows.push_back({content.rows[i], content.sideBySide ? Rect(card.x() + n * card.width() / 2,
+                                                                   top, card.width() / 2, rowHeight)
+                                                            : Rect(card.x(), top + n * rowHeight,
+                                                                   card.width(), rowHeight)});
     }
     if (content.cancel) {
-        const Rect cancel(card.x(), card.maxY() + sheetMargin, card.width(), rowHeight);
-        context.fillRect(cancel, {1, 1, 1, 1}, cornerRadius);
-        drawAction(context, *content.cancel, cancel);
+        rows.push_back(
+            {content.cancel, Rect(card.x(), card.maxY() + sheetMargin, card.width(), rowHeight)});
     }
+    return rows;
+}
+
+std::shared_ptr<AlertAction> AlertView::actionAt(Point point) const {
+    for (const auto& [action, row] : actionRows()) {
+        if (row.contains(point)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void AlertView::touchesBegan(const Touches& touches, const Event* /*event*/) {
+    if (touches.empty()) {
+        return;
+    }
+    pressed_ = actionAt(touches.front()->locationInView(this));
+    if (pressed_ && !pressed_->isEnabled()) {
+        pressed_ = nullptr;
+    }
+    setNeedsDisplay();
+}
+
+void AlertView::touchesMoved(const Touches& /*touches*/, const Event* /*event*/) {}
+
+void AlertView::touchesEnded(const Touches& touches, const Event* /*event*/) {
+    auto pressed = std::exchange(pressed_, nullptr);
+    setNeedsDisplay();
+    auto alert = alert_.lock();
+    // The action runs only when the finger lifts on the row it went down on.
+    if (pressed && alert && !touches.empty() &&
+        actionAt(touches.front()->locationInView(this)) == pressed) {
+        alert->chooseAction(pressed);
+    }
+}
+
+void AlertView::touchesCancelled(const Touches& /*touches*/, const Event* /*event*/) {
+    pressed_ = nullptr;
+    setNeedsDisplay();
 }
 
 }  // namespace uikit

@@ -32,6 +32,7 @@ void NavigationController::setViewControllers(
         }
     }
     switchShownChild(oldTop, topViewController(), animated);
+    updateNavigationBar();
 }
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
@@ -53,6 +54,7 @@ void NavigationController::pushViewController(const std::shared_ptr<ViewControll
     std::shared_ptr<ViewController> oldTop = topViewController();
     addChild(controller);
     switchShownChild(oldTop, topViewController(), animated);
+    updateNavigationBar();
 }
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
@@ -62,6 +64,7 @@ std::shared_ptr<ViewController> NavigationController::popViewController(bool ani
     std::shared_ptr<ViewController> popped = topViewController();
     popped->removeFromParent();
     switchShownChild(popped, topViewController(), animated);
+    updateNavigationBar();
     return popped;
 }
 
@@ -77,18 +80,27 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
         controller->removeFromParent();
     }
     switchShownChild(oldTop, topViewController(), animated);
+    updateNavigationBar();
     return popped;
 }
 
 void NavigationController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     showOnlyChildView(topViewController());
+    updateNavigationBar();
 }
 
 foundation::ClassInfo NavigationController::describeClass() {
     return foundation::ClassBuilder<NavigationController>("UINavigationController",
                                                           "UIViewController")
         .withCoder([](foundation::Coder& c) { return makeWithCoder<NavigationController>(c); })
+        .property(
+            "navigationBarHidden",
+            [](NavigationController& n, bool hidden) { n.setNavigationBarHidden(hidden, false); },
+            [](const NavigationController& n) { return n.isNavigationBarHidden(); })
+        .enumeration("navigationBarStyle", &NavigationController::setNavigationBarStyle,
+                     &NavigationController::navigationBarStyle,
+                     NavigationBar::BarStyle::defaultStyle, NavigationBar::BarStyle::black)
         .build();
 }
 

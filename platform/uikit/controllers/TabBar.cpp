@@ -11,8 +11,26 @@ namespace uikit {
 namespace {
 
 constexpr View::CGFloat iconSide = 26;
-const Color tint = Color::withRGBA(0, 0.478, 1);
-const Color unselected = Color::withWhite(0.6);
+struct BarColors {
+    coregraphics::Color fill;
+    coregraphics::Color hairline;
+    Color tint;
+    Color unselected;
+};
+
+// Unselected titles keep at least 4.5:1 against their bar; the black bar's tint is the
+// platform's dark-appearance blue, which does too.
+const BarColors& colorsFor(TabBar::BarStyle style) {
+    static const BarColors light{{0.97, 0.97, 0.97, 0.94},
+                                 {0, 0, 0, 0.3},
+                                 Color::withRGBA(0, 0.478, 1),
+                                 Color::withWhite(0.44)};
+    static const BarColors dark{{0.06, 0.08, 0.14, 0.96},
+                                {1, 1, 1, 0.16},
+                                Color::withRGBA(0.04, 0.52, 1),
+                                Color::withWhite(0.62)};
+    return style == TabBar::BarStyle::black ? dark : light;
+}
 
 }  // namespace
 
@@ -27,6 +45,11 @@ void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
 
 void TabBar::setSelectedIndex(std::size_t index) {
     selectedIndex_ = index;
+    setNeedsDisplay();
+}
+
+void TabBar::setBarStyle(BarStyle style) {
+    barStyle_ = style;
     setNeedsDisplay();
 }
 
@@ -78,9 +101,10 @@ void TabBar::touchesCancelled(const Touches&, const Event*) {
 void TabBar::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {
     View::drawLayer(layer, context);
     const Rect area = bounds();
-    context.fillRect(area, {0.97, 0.97, 0.97, 0.94});
+    const BarColors& colors = colorsFor(barStyle_);
+    context.fillRect(area, colors.fill);
     context.strokeLine({area.minX(), area.minY() + 0.25}, {area.maxX(), area.minY() + 0.25},
-                       {0, 0, 0, 0.3}, 0.5);
+                       colors.hairline, 0.5);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const TabBarItem& item = *items_[i];
         const bool selected = i == selectedIndex_;
@@ -102,7 +126,7 @@ void TabBar::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context)
         if (item.title() && !item.title()->empty()) {
             TextLayout::Style style;
             style.font = Font("System-Medium", 10);
-            style.color = selected ? tint : unselected;
+            style.color = selected ? colors.tint : colors.unselected;
             style.alignment = TextAlignment::center;
             style.width = slot.width();
             style.maximumLines = 1;

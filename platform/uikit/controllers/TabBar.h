@@ -13,9 +13,13 @@ namespace uikit {
 
 // The bar along the bottom of a tab bar controller: one slot per item, each its image over
 // its title, the selected one in the tint colour and the others grey, on a light bar with a
-// hairline along its top. The bottom part is left for the home indicator.
+// hairline along its top (a dark bar with a light hairline in the black style). The bottom
+// part is left for the home indicator.
 class TabBar : public View {
   public:
+    // Numbered as the platform numbers its bar styles.
+    enum class BarStyle { defaultStyle = 0, black = 1 };
+
     // The bar's height above the home indicator's strip, and the strip's.
     static constexpr CGFloat barHeight = 49;
     static constexpr CGFloat homeIndicatorHeight = 34;
@@ -26,6 +30,8 @@ class TabBar : public View {
     void setItems(std::vector<std::shared_ptr<TabBarItem>> items);
     std::size_t selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(std::size_t index);
+    BarStyle barStyle() const { return barStyle_; }
+    void setBarStyle(BarStyle style);
     // The slot of an item, in the bar's coordinates.
     Rect itemRect(std::size_t index) const;
 
@@ -46,6 +52,7 @@ class TabBar : public View {
     std::function<void(std::size_t)> itemTapped_;
     std::vector<std::shared_ptr<TabBarItem>> items_;
     std::size_t selectedIndex_ = 0;
+    BarStyle barStyle_ = BarStyle::defaultStyle;
 };
 
 }  // namespace uikit

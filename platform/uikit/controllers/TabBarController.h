@@ -30,6 +30,10 @@ class TabBarController : public ViewController {
     // A controller that is not one of the tabs is ignored.
     void setSelectedViewController(const std::shared_ptr<ViewController>& controller);
 
+    // The bar's style, kept by the bar itself; storyboards set it with "tabBarStyle".
+    TabBar::BarStyle tabBarStyle() const { return tabBar_->barStyle(); }
+    void setTabBarStyle(TabBar::BarStyle style) { tabBar_->setBarStyle(style); }
+
     void viewWillAppear(bool animated) override;
 
     static foundation::ClassInfo describeClass();

@@ -88,6 +88,9 @@ void ViewController::setStoryboard(std::shared_ptr<Storyboard> storyboard) {
 
 void ViewController::setTitle(std::string title) {
     title_ = std::move(title);
+    if (auto navigation = navigationController()) {
+        navigation->titlesChanged();
+    }
 }
 
 void ViewController::setModalPresentationStyle(ModalPresentationStyle style) {

@@ -10,15 +10,35 @@ namespace uikit {
 
 namespace {
 
-// The entry for the state, else the one for the normal state.
+// The entry for the state, else the one for the state without its highlight, else the one
+// for the normal state; with the state it was found under.
 template <class V>
-const V* valueForState(const std::map<unsigned, V>& values, unsigned state) {
-    for (unsigned candidate : {state, static_cast<unsigned>(ControlState::normal)}) {
+std::pair<const V*, unsigned> entryForState(const std::map<unsigned, V>& values, unsigned state) {
+    const unsigned unpressed = state & ~static_cast<unsigned>(ControlState::highlighted);
+    for (unsigned candidate : {state, unpressed, static_cast<unsigned>(ControlState::normal)}) {
         if (auto it = values.find(candidate); it != values.end()) {
-            return &it->second;
+            return {&it->second, candidate};
         }
     }
-    return nullptr;
+    return {nullptr, ControlState::normal};
+}
+
+template <class V>
+const V* valueForState(const std::map<unsigned, V>& values, unsigned state) {
+    return entryForState(values, state).first;
+}
+
+// How much a value set for `found` is dimmed when shown in `state`: pressed and disabled
+// buttons without a value of their own dim the one they fall back to.
+coregraphics::CGFloat dimmingFor(unsigned state, unsigned found) {
+    auto lacks = [&](unsigned bit) { return (state & bit) != 0 && (found & bit) == 0; };
+    if (lacks(ControlState::disabled)) {
+        return Button::disabledAlpha;
+    }
+    if (lacks(ControlState::highlighted)) {
+        return Button::highlightedAlpha;
+    }
+    return 1;
 }
 
 template <class V>
@@ -61,6 +81,9 @@ void Button::setUpContentViews() {
     titleLabel_ = Label::create();
     titleLabel_->setTextAlignment(TextAlignment::center);
     imageView_ = ImageView::create();
+    backgroundView_ = ImageView::create();
+    backgroundView_->setContentMode(ContentMode::scaleToFill);
+    addSubview(backgroundView_);
     addSubview(imageView_);
     addSubview(titleLabel_);
     updateContent();
@@ -107,6 +130,7 @@ std::shared_ptr<Image> Button::backgroundImageForState(unsigned state) const {
 
 void Button::setBackgroundImage(std::shared_ptr<Image> image, unsigned state) {
     setValueForState(backgroundImages_, present(std::move(image)), state);
+    updateContent();
 }
 
 void Button::setEnabled(bool enabled) {
@@ -128,9 +152,19 @@ void Button::updateContent() {
     if (!titleLabel_) {
         return;  // nothing to show before an initialiser has made the views
     }
+    const unsigned now = state();
     titleLabel_->setText(currentTitle());
-    titleLabel_->setTextColor(currentTitleColor());
-    imageView_->setImage(currentImage());
+    const auto [color, colorState] = entryForState(titleColors_, now);
+    const Color shown = color ? *color : Color::white();
+    const CGFloat titleDimming = dimmingFor(now, colorState);
+    titleLabel_->setTextColor(
+        titleDimming < 1 ? shown.withAlphaComponent(shown.cgColor().alpha * titleDimming) : shown);
+    const auto [image, imageState] = entryForState(images_, now);
+    imageView_->setImage(image ? *image : nullptr);
+    imageView_->setAlpha(dimmingFor(now, imageState));
+    const auto [background, backgroundState] = entryForState(backgroundImages_, now);
+    backgroundView_->setImage(background ? *background : nullptr);
+    backgroundView_->setAlpha(dimmingFor(now, backgroundState));
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
@@ -160,6 +194,7 @@ void Button::layoutSubviews() {
     const coregraphics::Size title = titleLabel_->intrinsicContentSize();
     const auto image = currentImage();
     const coregraphics::Size picture = image ? image->size() : coregraphics::Size{};
+    backgroundView_->setFrame(area);
     const CGFloat left = area.midX() - (title.width + picture.width) / 2;
     imageView_->setFrame(
         Rect(left, area.midY() - picture.height / 2, picture.width, picture.height));

@@ -14,9 +14,15 @@ namespace uikit {
 
 // A control that shows a title, a title colour, an image and a background image for each
 // state, and sends its actions when tapped. A value not set for the current state falls back
-// to the one for the normal state, as on the platform. The title label and image view are
-// the button's subviews and always show the current title, title colour and image; layout
-// centres the image and the title after it as one group.
+// to the one for the state without its highlight (selected and pressed shows the selected
+// values), then to the normal state's, as on the platform. The title label and image view are
+// the button's subviews and always show the current title, title colour and image; the
+// background image view fills the button behind them. Layout centres the image and the title
+// after it as one group.
+//
+// A pressed or disabled button that has no title colour or image of its own for that state
+// shows the fallback dimmed, so a press and a disabled button read as such: pressed at
+// highlightedAlpha, disabled at disabledAlpha.
 class Button : public Control {
   public:
     static std::shared_ptr<Button> create(const coregraphics::Rect& frame = {});
@@ -44,6 +50,10 @@ class Button : public Control {
 
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
+    const std::shared_ptr<ImageView>& backgroundImageView() const { return backgroundView_; }
+
+    static constexpr CGFloat highlightedAlpha = 0.2;
+    static constexpr CGFloat disabledAlpha = 0.35;
 
     void setEnabled(bool enabled) override;
     void setSelected(bool selected) override;
@@ -76,6 +86,7 @@ class Button : public Control {
     std::map<unsigned, std::shared_ptr<Image>> backgroundImages_;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<ImageView> imageView_;
+    std::shared_ptr<ImageView> backgroundView_;
 };
 
 }  // namespace uikit

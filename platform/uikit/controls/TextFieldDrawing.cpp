@@ -5,15 +5,22 @@ namespace uikit {
 
 namespace {
 
-const Color placeholderColor = Color::withWhite(0.7);
 const Color caretColor = Color::withRGBA(0, 0.478, 1);
 constexpr coregraphics::CGFloat caretWidth = 2;
 
+bool isLight(const Color& color) {
+    const auto c = color.cgColor();
+    return 0.3 * c.red + 0.59 * c.green + 0.11 * c.blue > 0.5;
+}
+
 // Light text sits on a dark field, dark text on a white one.
 Color fieldFill(const Color& text) {
-    const auto c = text.cgColor();
-    const double luminance = 0.3 * c.red + 0.59 * c.green + 0.11 * c.blue;
-    return luminance > 0.5 ? Color::withRGBA(0.11, 0.11, 0.12) : Color::white();
+    return isLight(text) ? Color::withRGBA(0.11, 0.11, 0.12) : Color::white();
+}
+
+// A grey that keeps 4.5:1 contrast with the background the text colour is meant for.
+Color placeholderColor(const Color& text) {
+    return isLight(text) ? Color::withWhite(0.7) : Color::withWhite(0.45);
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ const TextLayout& TextField::drawnLayout() const {
     style.width = textRect().width();
     style.maximumLines = 1;
     if (text_.empty() && attributedPlaceholder_) {
-        style.color = placeholderColor;
+        style.color = placeholderColor(textColor_);
         return drawnLayout_.layout(*attributedPlaceholder_, style);
     }
     style.color = textColor_;
@@ -64,7 +71,8 @@ void TextField::drawLayer(quartzcore::Layer& layer, coregraphics::Context& conte
             context.strokeRect(area, Color::withWhite(0.8).cgColor(), 0.5, 5);
             break;
         case TextBorderStyle::line:
-            context.strokeRect(area, Color::darkGray().cgColor(), 1);
+            context.strokeRect(
+                area, (isLight(textColor_) ? Color::lightGray() : Color::darkGray()).cgColor(), 1);
             break;
         case TextBorderStyle::bezel:
             context.strokeRect(area, Color::gray().cgColor(), 1);

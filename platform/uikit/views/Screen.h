@@ -11,6 +11,8 @@ class Screen {
 
     coregraphics::Rect bounds() const { return coregraphics::Rect(0, 0, 390, 844); }
     coregraphics::CGFloat scale() const { return 2; }
+    // The strip along the top that the status bar takes.
+    static constexpr coregraphics::CGFloat statusBarHeight = 47;
 };
 
 }  // namespace uikit

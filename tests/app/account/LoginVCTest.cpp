@@ -5,6 +5,7 @@
 #include "AccountTestSupport.h"
 #include "MainTabBar.h"
 #include "account/LoginVC.h"
+#include "account/SendInstructionVC.h"
 #include "account/SignupVC.h"
 #include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
@@ -96,11 +97,15 @@ TEST(LoginVCTest, TheStoryboardMovesToSignUpAndForgotPassword) {
     EXPECT_NE(std::dynamic_pointer_cast<SignupVC>(navigation->topViewController()), nullptr);
     navigation->popViewController(false);
 
-    // The button's own action does nothing; the storyboard's push makes the move.
+    // The button's own action does nothing; the storyboard presents the screen as a page sheet
+    // (which has no back button, so a drag down is the way back) over the sign-in screen.
     testsupport::findView<uikit::Button>(login->view(), "login.forgot")->tap();
-    ASSERT_EQ(navigation->viewControllers().size(), 2u);
-    EXPECT_EQ(navigation->topViewController()->view()->accessibilityIdentifier(), "forgot.view");
-    EXPECT_EQ(testsupport::presentedAlert(*login), nullptr);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    auto forgot = std::dynamic_pointer_cast<SendInstructionVC>(login->presentedViewController());
+    ASSERT_NE(forgot, nullptr);
+    EXPECT_EQ(forgot->view()->accessibilityIdentifier(), "forgot.view");
+    EXPECT_EQ(forgot->modalPresentationStyle(), uikit::ModalPresentationStyle::pageSheet);
+    login->dismiss(false, nullptr);
 }
 
 TEST(LoginVCTest, AnEmptyFieldStopsTheSignInWithAnAlert) {

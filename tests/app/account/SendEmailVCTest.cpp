@@ -38,7 +38,8 @@ TEST(SendEmailVCTest, TheWayOnToTheResetScreenIsTheStoryboardTransition) {
     EXPECT_TRUE(enterCode->tap());
     auto reset = std::dynamic_pointer_cast<CreateNewPasswordVC>(screen->presentedViewController());
     ASSERT_NE(reset, nullptr);
-    EXPECT_EQ(reset->modalPresentationStyle(), uikit::ModalPresentationStyle::fullScreen);
+    // A page sheet, so the person can drag it down and come back here.
+    EXPECT_EQ(reset->modalPresentationStyle(), uikit::ModalPresentationStyle::pageSheet);
     screen->dismiss(false, nullptr);
 }
 

@@ -321,14 +321,14 @@ TEST_F(FenwoMapSearchVCTest, TheCurrentLocationRowFollowsItsConstraints) {
 
     screen->view()->layoutIfNeeded();
     EXPECT_EQ(inRow(icon), Rect(12, 12, 20, 20));
-    EXPECT_EQ(inRow(container), Rect(40, 0, 288, 44));
+    EXPECT_EQ(inRow(container), Rect(40, 0, 282, 44));
     EXPECT_EQ(pin->frame().height(), 0);
 
     press(travelTab);
     screen->view()->layoutIfNeeded();
     EXPECT_EQ(inRow(pin), Rect(10, 13, 18, 18));
     EXPECT_EQ(inRow(close), Rect(320, 13, 18, 18));
-    EXPECT_EQ(inRow(container), Rect(58, 0, 222, 44));
+    EXPECT_EQ(inRow(container), Rect(58, 0, 216, 44));
     EXPECT_EQ(inRow(icon), Rect(30, 12, 20, 20));
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/objects/Console.h"
+#include "uikit/application/ViewSnapshot.h"
 #include "uikit/controllers/NavigationController.h"
 #include "uikit/controllers/SheetPresentation.h"
 #include "uikit/controllers/TabBarController.h"
@@ -232,14 +234,18 @@ TEST(NavigationTest, OnScreenTheTopViewIsShownAndAppearanceFollowsTheStack) {
     log.clear();
     auto detail = Screen::create("detail", log);
     navigation->pushViewController(detail, false);
-    EXPECT_EQ(navigation->view()->subviews(), (std::vector<std::shared_ptr<View>>{detail->view()}));
+    const std::shared_ptr<View> bar = navigation->navigationBar();
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{detail->view(), bar}))
+        << "the bar over the top view";
     EXPECT_EQ(log, (Events{"root willDisappear", "root didDisappear", "detail loadView",
                            "detail viewDidLoad", "detail willAppear", "detail didAppear"}));
 
     log.clear();
     auto popped = navigation->popToRootViewController(false);
     EXPECT_EQ(popped, (std::vector<std::shared_ptr<ViewController>>{detail}));
-    EXPECT_EQ(navigation->view()->subviews(), (std::vector<std::shared_ptr<View>>{root->view()}));
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{root->view(), bar}));
     EXPECT_EQ(log, (Events{"detail willDisappear", "detail didDisappear", "root willAppear",
                            "root didAppear"}));
 }
@@ -275,6 +281,45 @@ TEST(TabBarTest, SelectionIgnoresOutOfRangeAndLoadsOnlyTheShownTab) {
               (std::vector<std::shared_ptr<View>>{tabs[0]->view(), tabBar->tabBar()}));
     EXPECT_EQ(log, (Events{"home willDisappear", "home didDisappear", "feed loadView",
                            "feed viewDidLoad", "feed willAppear", "feed didAppear"}));
+}
+
+// Each bar style fills the bar and draws the titles of the tabs not selected in a grey that
+// keeps 4.5:1 against it; the black style's bar is dark.
+TEST(TabBarTest, EachStyleDrawsItsBarWithReadableTitles) {
+    auto luminance = [](const coregraphics::Color& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    };
+    for (auto style : {uikit::TabBar::BarStyle::defaultStyle, uikit::TabBar::BarStyle::black}) {
+        auto bar = uikit::TabBar::create();
+        bar->setFrame(Rect(0, 0, 200, uikit::TabBar::barHeight));
+        std::vector<std::shared_ptr<uikit::TabBarItem>> items;
+        for (const char* title : {"One", "Two"}) {
+            items.push_back(uikit::TabBarItem::create(std::string(title), nullptr));
+        }
+        bar->setItems(items);
+        bar->setSelectedIndex(0);
+        bar->setBarStyle(style);
+        EXPECT_EQ(bar->barStyle(), style);
+        const auto picture = uikit::snapshotView(*bar);
+        const auto fill = picture.colorAtPoint({100, 10});
+        EXPECT_EQ(luminance(fill) < 0.05, style == uikit::TabBar::BarStyle::black);
+        // The darkest (light bar) or lightest (dark bar) pixel of the second title.
+        const Rect title = bar->itemRect(1);
+        double extreme = luminance(fill);
+        for (double y = title.maxY() - 16; y < title.maxY(); y += 0.5) {
+            for (double x = title.minX(); x < title.maxX(); x += 0.5) {
+                const double l = luminance(picture.colorAtPoint({x, y}));
+                extreme = style == uikit::TabBar::BarStyle::black ? std::max(extreme, l)
+                                                                  : std::min(extreme, l);
+            }
+        }
+        const double lighter = std::max(extreme, luminance(fill));
+        const double darker = std::min(extreme, luminance(fill));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
+    }
 }
 
 TEST(TabBarTest, ReplacingTheTabsKeepsAValidSelection) {

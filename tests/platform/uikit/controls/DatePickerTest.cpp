@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "foundation/objects/ClassRegistry.h"
@@ -64,6 +65,76 @@ TEST(DatePickerTest, AStoryboardMakesItByNameAndSetsItsModeByThePlatformsNumbers
         EXPECT_EQ(picker->valueForKey("datePickerMode"),
                   foundation::Value(static_cast<double>(static_cast<int>(c.expected))));
     }
+}
+
+TEST(DatePickerTest, EachWheelTurnsItsOwnFieldAndShowsItInTheLocale) {
+    const auto utc = *foundation::TimeZone::named("UTC");
+    const foundation::Locale english("en_US");
+    // 14 March 2025, 19:05 UTC; 31 January 2024 for the short month after it.
+    const double march14 = 1741979100;
+    const double january31 = 1706659200;
+    auto at = [](double seconds) { return Date::fromTimeIntervalSince1970(seconds); };
+    constexpr double hour = 3600;
+    constexpr double day = 86400;
+    struct Case {
+        Mode mode;
+        double from;
+        std::size_t wheel;
+        int rows;
+        std::optional<double> expected;  // none: the wheel has no such row
+    };
+    const Case cases[] = {
+        {Mode::date, march14, 0, 1, march14 + 31 * day},      // April
+        {Mode::date, march14, 0, -3, march14 + 275 * day},    // December, same year
+        {Mode::date, january31, 0, 1, january31 + 29 * day},  // February 29 at most
+        {Mode::date, march14, 1, 20, march14 - 11 * day},     // days go round: 3 March
+        {Mode::date, march14, 2, 1, march14 + 365 * day},
+        {Mode::time, march14, 0, 5, march14 - 7 * hour},  // 12:05 PM: hours keep their half
+        {Mode::time, march14, 1, -6, march14 + 54 * 60},  // 7:59: minutes go round
+        {Mode::time, march14, 2, -1, march14 - 12 * hour},
+        {Mode::time, march14, 2, 1, std::nullopt},
+        {Mode::dateAndTime, march14, 0, 20, march14 + 20 * day},
+    };
+    for (const Case& c : cases) {
+        const uikit::DateWheels wheels(c.mode, english, utc);
+        const auto turned = wheels.turned(at(c.from), c.wheel, c.rows);
+        ASSERT_EQ(turned.has_value(), c.expected.has_value()) << c.wheel << " " << c.rows;
+        if (turned) {
+            EXPECT_EQ(*turned, at(*c.expected))
+                << static_cast<int>(c.mode) << " wheel " << c.wheel << " by " << c.rows;
+        }
+    }
+
+    struct Shown {
+        Mode mode;
+        std::vector<std::string> texts;
+    };
+    const Date earlier = at(0);
+    for (const Shown& s :
+         {Shown{Mode::date, {"March", "14", "2025"}}, Shown{Mode::time, {"7", "05", "PM"}},
+          Shown{Mode::dateAndTime, {"Fri Mar 14", "7", "05", "PM"}}}) {
+        const uikit::DateWheels wheels(s.mode, english, utc);
+        ASSERT_EQ(wheels.wheels().size(), s.texts.size());
+        for (std::size_t i = 0; i < s.texts.size(); ++i) {
+            EXPECT_EQ(wheels.text(at(march14), i, earlier), s.texts[i]);
+        }
+    }
+    const uikit::DateWheels both(Mode::dateAndTime, english, utc);
+    EXPECT_EQ(both.text(at(march14), 0, at(march14 + hour)), "Today");
+}
+
+TEST(DatePickerTest, TheAutomaticStyleIsWheelsAndStoryboardsChooseTheCompactOne) {
+    uikit::registerClasses();
+    auto picker = std::dynamic_pointer_cast<DatePicker>(
+        foundation::ClassRegistry::shared().instantiate("UIDatePicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->datePickerStyle(), uikit::DatePickerStyle::wheels);
+    EXPECT_TRUE(picker->setValueForKey("preferredDatePickerStyle", foundation::Value(2.0)));
+    EXPECT_EQ(picker->datePickerStyle(), uikit::DatePickerStyle::compact);
+    EXPECT_FALSE(picker->validateValueForKey("preferredDatePickerStyle", foundation::Value(3.0)))
+        << "no inline calendar here";
+    picker->setValueForKey("preferredDatePickerStyle", foundation::Value(3.0));
+    EXPECT_EQ(picker->datePickerStyle(), uikit::DatePickerStyle::compact);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST(TextDrawingTest, TextFieldsShowTextPlaceholderDotsAndACaret) {
     auto field = TextField::create(Rect(0, 0, 200, 40));
     field->setPlaceholder("Email");
     EXPECT_EQ(field->drawnLayout().text().string(), "Email");
-    EXPECT_EQ(field->drawnLayout().style().color, Color::withWhite(0.7));
+    EXPECT_EQ(field->drawnLayout().style().color, Color::withWhite(0.45))
+        << "dark text is meant for a light background: a grey that reads on white";
     const auto placeholder = inkBounds(uikit::snapshotView(*field));
     ASSERT_TRUE(placeholder.has_value());
 
@@ -140,6 +141,43 @@ TEST(TextDrawingTest, TextFieldsShowTextPlaceholderDotsAndACaret) {
     field->setBorderStyle(uikit::TextBorderStyle::roundedRect);
     EXPECT_EQ(uikit::snapshotView(*field).colorAtPoint({100, 3}),
               (coregraphics::Color{1, 1, 1, 1}));
+}
+
+TEST(TextDrawingTest, EachBorderStyleDrawsItsOwnEdge) {
+    struct Case {
+        uikit::TextBorderStyle style;
+        double edgeAlpha;       // at the middle of the left edge
+        double edgeGreyAtMost;  // how dark that edge is
+        double cornerAlpha;     // at the very corner
+    };
+    const Case cases[] = {
+        {uikit::TextBorderStyle::none, 0, 1, 0},
+        {uikit::TextBorderStyle::line, 1, 0.4, 1},         // a dark square outline
+        {uikit::TextBorderStyle::bezel, 1, 0.6, 1},        // a grey square outline
+        {uikit::TextBorderStyle::roundedRect, 1, 0.9, 0},  // a light grey edge, rounded
+    };
+    for (const Case& c : cases) {
+        auto field = TextField::create(Rect(0, 0, 200, 40));
+        field->setBorderStyle(c.style);
+        const auto picture = uikit::snapshotView(*field);
+        const auto edge = picture.colorAtPoint({0.25, 20});
+        EXPECT_NEAR(edge.alpha, c.edgeAlpha, 0.01) << static_cast<int>(c.style);
+        if (c.edgeAlpha > 0) {
+            EXPECT_LE(edge.red / edge.alpha, c.edgeGreyAtMost) << static_cast<int>(c.style);
+        }
+        EXPECT_NEAR(picture.colorAtPoint({0.25, 0.25}).alpha, c.cornerAlpha, 0.3)
+            << static_cast<int>(c.style);
+    }
+
+    // A field of light text is dark, so its placeholder and text read on it.
+    auto dark = TextField::create(Rect(0, 0, 200, 40));
+    dark->setBorderStyle(uikit::TextBorderStyle::roundedRect);
+    dark->setTextColor(Color::white());
+    dark->setPlaceholder("Email");
+    const auto picture = uikit::snapshotView(*dark);
+    EXPECT_LT(picture.colorAtPoint({100, 4}).red, 0.2);
+    const auto ink = inkBounds(picture, Rect(4, 4, 192, 32), picture.colorAtPoint({100, 4}), 0.3);
+    ASSERT_TRUE(ink.has_value()) << "the light placeholder shows";
 }
 
 TEST(TextDrawingTest, TypingRedrawsOnlyTheField) {

@@ -119,6 +119,7 @@ const char* const probeStoryboard = R"(
   </scene>
   <scene id="tabs" identifier="Tabs">
     <controller class="UITabBarController">
+      <property key="tabBarStyle" type="number" value="1"/>
       <relationship kind="viewControllers" destination="probe"/>
       <relationship kind="viewControllers" destination="next"/>
     </controller>
@@ -218,6 +219,7 @@ TEST_F(StoryboardTest, RelationshipsBuildNavigationRootsAndTabsInOrder) {
     ASSERT_EQ(tabs->viewControllers().size(), 2u);
     EXPECT_EQ(tabs->viewControllers()[0]->className(), "ProbeController");
     EXPECT_EQ(tabs->viewControllers()[1]->className(), "UIViewController");
+    EXPECT_EQ(tabs->tabBar()->barStyle(), uikit::TabBar::BarStyle::black);
 }
 
 TEST_F(StoryboardTest, SeguesPushOntoTheNavigationStackOrPresent) {
