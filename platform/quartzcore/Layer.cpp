@@ -116,6 +116,14 @@ void Layer::setShadowRadius(CGFloat radius) {
     shadowRadius_ = radius;
 }
 
+void Layer::setTransformScale(CGFloat scale) {
+    if (!std::isfinite(scale)) {
+        return;
+    }
+    willChangeAnimatable("transform.scale", transformScale_);
+    transformScale_ = scale;
+}
+
 void Layer::setOpacity(float opacity) {
     willChangeAnimatable("opacity", double{opacity_});
     opacity_ = opacity;

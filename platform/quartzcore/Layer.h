@@ -87,6 +87,11 @@ class Layer : public foundation::Object {
     void setShadowOpacity(float opacity);
     CGFloat shadowRadius() const { return shadowRadius_; }
     void setShadowRadius(CGFloat radius);
+    // A scale about the anchor point applied to everything the layer draws (key path
+    // "transform.scale"). The frame stays the unscaled one, as hit tests and layout read it.
+    // Non-finite scales are refused.
+    CGFloat transformScale() const { return transformScale_; }
+    void setTransformScale(CGFloat scale);
     float opacity() const { return opacity_; }
     void setOpacity(float opacity);
     bool isHidden() const { return hidden_; }
@@ -182,6 +187,7 @@ class Layer : public foundation::Object {
     Size shadowOffset_{0, -3};
     float shadowOpacity_ = 0;
     CGFloat shadowRadius_ = 3;
+    CGFloat transformScale_ = 1;
     float opacity_ = 1;
     bool hidden_ = false;
     foundation::ObjectRef contents_;

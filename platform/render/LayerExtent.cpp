@@ -37,6 +37,11 @@ std::optional<Rect> layerExtent(const quartzcore::Layer& layer, double mediaTime
     if (values.invisible()) {
         return std::nullopt;
     }
+    return values.scaled(unscaledLayerExtent(layer, values, mediaTime));
+}
+
+Rect unscaledLayerExtent(const quartzcore::Layer& layer, const PresentationValues& values,
+                         double mediaTime) {
     Rect area = values.frame;
     for (const auto& sublayer : layer.sublayers()) {
         if (auto sub = layerExtent(*sublayer, mediaTime)) {

@@ -24,5 +24,9 @@ coregraphics::Rect withShadow(const PresentationValues& layer, const coregraphic
 // Everything the layer and its sublayers draw at `mediaTime`, in the superlayer's coordinates;
 // none when nothing of it shows.
 std::optional<coregraphics::Rect> layerExtent(const quartzcore::Layer& layer, double mediaTime);
+// The same before the layer's own scale (its sublayers' are applied), for a visible layer
+// showing `values`.
+coregraphics::Rect unscaledLayerExtent(const quartzcore::Layer& layer,
+                                       const PresentationValues& values, double mediaTime);
 
 }  // namespace render

@@ -101,11 +101,29 @@ void LayerPainter::paintLayer(cairo_t* cr, quartzcore::Layer& layer, Point space
     // A layer whose sublayers stay inside it (or that has none) can be skipped when it is
     // out of sight; others are looked into.
     if (values.masksToBounds || layer.sublayers().empty()) {
-        const Rect area = offset(withShadow(values, values.frame), spaceOrigin);
+        const Rect area = offset(values.scaled(withShadow(values, values.frame)), spaceOrigin);
         if (!area.intersects(visibleArea_)) {
             return;
         }
     }
+    if (values.scale == 1) {
+        paintUnscaled(cr, layer, values, spaceOrigin);
+        return;
+    }
+    // Drawn in a user space scaled about the anchor point. Below it the root's coordinates
+    // no longer tell what is in sight, so nothing further is skipped.
+    cairo_save(cr);
+    cairo_translate(cr, values.position.x, values.position.y);
+    cairo_scale(cr, values.scale, values.scale);
+    cairo_translate(cr, -values.position.x, -values.position.y);
+    const Rect everywhere(-1e9, -1e9, 2e9, 2e9);
+    LayerPainter(scale_ * values.scale, mediaTime_, everywhere)
+        .paintUnscaled(cr, layer, values, spaceOrigin);
+    cairo_restore(cr);
+}
+
+void LayerPainter::paintUnscaled(cairo_t* cr, quartzcore::Layer& layer,
+                                 const PresentationValues& values, Point spaceOrigin) const {
     const bool group = values.opacity < 1 && !layer.sublayers().empty();
     if (values.hasShadow() || group) {
         paintOffscreen(cr, layer, values, spaceOrigin);
@@ -128,10 +146,7 @@ void LayerPainter::paintLayer(cairo_t* cr, quartzcore::Layer& layer, Point space
 
 void LayerPainter::paintOffscreen(cairo_t* cr, quartzcore::Layer& layer,
                                   const PresentationValues& values, Point spaceOrigin) const {
-    auto extent = layerExtent(layer, mediaTime_);
-    if (!extent) {
-        return;
-    }
+    const Rect extent = unscaledLayerExtent(layer, values, mediaTime_);
     // Only what can reach the visible part of the context is drawn: the clip, grown by how
     // far the shadow carries content.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -139,7 +154,7 @@ void LayerPainter::paintOffscreen(cairo_t* cr, quartzcore::Layer& layer,
     const double reach = values.shadowSpread() + std::max(std::abs(values.shadowOffset.width),
                                                           std::abs(values.shadowOffset.height));
     Rect visible = Rect(x1, y1, x2 - x1, y2 - y1).insetBy(-reach, -reach);
-    Rect area = intersectionRect(extent->insetBy(-reach, -reach), visible);
+    Rect area = intersectionRect(extent.insetBy(-reach, -reach), visible);
     if (isEmpty(area)) {
         return;
     }

@@ -33,6 +33,9 @@ class LayerPainter {
     // `spaceOrigin` is where the origin of the current user space (the superlayer's bounds
     // coordinates) lies in the root's coordinates.
     void paintLayer(cairo_t* cr, quartzcore::Layer& layer, Point spaceOrigin) const;
+    // The layer as though its scale were 1 (the caller has scaled the user space).
+    void paintUnscaled(cairo_t* cr, quartzcore::Layer& layer, const PresentationValues& values,
+                       Point spaceOrigin) const;
     void paintOffscreen(cairo_t* cr, quartzcore::Layer& layer, const PresentationValues& values,
                         Point spaceOrigin) const;
     // The layer without its shadow and opacity, its frame's origin at the user-space origin.

@@ -55,7 +55,11 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
         }
         return shifted(*record.drawnArea, {-spaceOrigin.x, -spaceOrigin.y});
     }
-    const bool changed = record.changed && !ancestorChanged;
+    const PresentationValues values = presentationValues(layer, mediaTime);
+    // Below a scaled layer the areas of the sublayers' own records are not where they show:
+    // any change in its subtree redraws all of it.
+    const bool wholeChanged = record.changed || (values.scale != 1 && record.descendantChanged);
+    const bool changed = wholeChanged && !ancestorChanged;
     if (changed) {
         addArea(damage, record.drawnArea);
     }
@@ -64,7 +68,6 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
     }
     record.lostArea.reset();
 
-    const PresentationValues values = presentationValues(layer, mediaTime);
     std::optional<Rect> area;
     if (!values.invisible()) {
         Rect content = values.frame;
@@ -72,14 +75,14 @@ std::optional<Rect> updateDamage(quartzcore::Layer& layer, double mediaTime, Poi
                                    spaceOrigin.y + values.frame.y() - values.bounds.y()};
         for (const auto& sublayer : layer.sublayers()) {
             auto sub = updateDamage(*sublayer, mediaTime, sublayerOrigin,
-                                    ancestorChanged || record.changed, damage, finished);
+                                    ancestorChanged || wholeChanged, damage, finished);
             if (sub) {
                 if (auto shown = sublayerAreaInSuperlayer(values, *sub)) {
                     content = unionRect(content, *shown);
                 }
             }
         }
-        area = withShadow(values, content);
+        area = values.scaled(withShadow(values, content));
     } else {
         // Nothing below shows; their records still start afresh.
         for (const auto& sublayer : layer.sublayers()) {

@@ -10,6 +10,15 @@ coregraphics::CGFloat PresentationValues::shadowSpread() const {
     return hasShadow() ? 1.5 * shadowRadius + 1 : 0;
 }
 
+coregraphics::Rect PresentationValues::scaled(const coregraphics::Rect& area) const {
+    if (scale == 1) {
+        return area;
+    }
+    return coregraphics::Rect(position.x + (area.x() - position.x) * scale,
+                              position.y + (area.y() - position.y) * scale, area.width() * scale,
+                              area.height() * scale);
+}
+
 PresentationValues presentationValues(const quartzcore::Layer& layer, double mediaTime) {
     PresentationValues v;
     v.masksToBounds = layer.masksToBounds();
@@ -18,6 +27,8 @@ PresentationValues presentationValues(const quartzcore::Layer& layer, double med
     v.contentsGravity = layer.contentsGravity();
     if (layer.animations().empty()) {
         v.frame = layer.frame();
+        v.position = layer.position();
+        v.scale = layer.transformScale();
         v.bounds = layer.bounds();
         v.backgroundColor = layer.backgroundColor();
         v.cornerRadius = layer.cornerRadius();
@@ -34,6 +45,8 @@ PresentationValues presentationValues(const quartzcore::Layer& layer, double med
         return layer.presentationValue(key, model, mediaTime);
     };
     const coregraphics::Point position = shown("position", layer.position());
+    v.position = position;
+    v.scale = shown("transform.scale", layer.transformScale());
     const coregraphics::Point anchor = layer.anchorPoint();
     v.bounds = shown("bounds", layer.bounds());
     v.frame = coregraphics::Rect(position.x - anchor.x * v.bounds.width(),

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "quartzcore/Layer.h"
-#include "quartzcore/LayerAnimation.h"
-#include "quartzcore/MediaTime.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/Transition.h"
 #include "uikit/controllers/ViewController.h"
@@ -21,18 +19,6 @@ namespace {
 constexpr coregraphics::CGFloat statusBarHeight = 47;
 // A finger that rested this long before letting go threw nothing.
 constexpr double restTime = 0.1;
-
-void animateFrom(View& view, const std::string& key, quartzcore::AnimatedValue from) {
-    if (!Transition::isDrawn(view)) {
-        return;
-    }
-    quartzcore::LayerAnimation animation;
-    animation.keyPath = key;
-    animation.fromValue = std::move(from);
-    animation.beginTime = quartzcore::currentMediaTime();
-    animation.duration = Transition::duration;
-    view.layer()->addAnimation(std::move(animation));
-}
 
 }  // namespace
 
@@ -60,7 +46,23 @@ SheetPresentation::Rect SheetPresentation::cardFrame(const Rect& windowBounds) {
 SheetPresentation::SheetPresentation(const std::shared_ptr<ViewController>& sheet)
     : sheet_(sheet) {}
 
-void SheetPresentation::show(Window& window) {
+SheetPresentation::Corners SheetPresentation::round(View& view, coregraphics::RectCorners which) {
+    const auto& layer = view.layer();
+    Corners old{layer->cornerRadius(), layer->masksToBounds()};
+    layer->setCornerRadius(cornerRadius);
+    layer->setMaskedCorners(which);
+    layer->setMasksToBounds(true);
+    return old;
+}
+
+void SheetPresentation::restore(View& view, const Corners& corners) {
+    const auto& layer = view.layer();
+    layer->setCornerRadius(corners.radius);
+    layer->setMaskedCorners(coregraphics::RectCorners::all);
+    layer->setMasksToBounds(corners.masks);
+}
+
+void SheetPresentation::show(Window& window, bool animated) {
     auto sheet = sheet_.lock();
     if (!sheet) {
         return;
@@ -68,35 +70,52 @@ void SheetPresentation::show(Window& window) {
     backdrop_ = View::create(window.bounds());
     backdrop_->setBackgroundColor(Color::withWhite(0, backdropAlpha));
     window.addSubview(backdrop_);
+    if (auto presenting = sheet->presentingViewController()) {
+        if (auto view = presenting->viewIfLoaded(); view && view->window().get() == &window) {
+            presenter_ = view;
+            presenterCorners_ = round(*view, coregraphics::RectCorners::all);
+            view->layer()->setTransformScale(presenterScale);
+            if (animated) {
+                Transition::animateFrom(*view, "transform.scale", 1.0);
+                Transition::animateFrom(*backdrop_, "opacity", 0.0);
+            }
+        }
+    }
 
     const std::shared_ptr<View>& view = sheet->view();
     card_ = cardFrame(window.bounds());
     view->setFrame(card_);
-    const auto& layer = view->layer();
-    savedCornerRadius_ = layer->cornerRadius();
-    savedMasksToBounds_ = layer->masksToBounds();
-    layer->setCornerRadius(cornerRadius);
-    layer->setMaskedCorners(quartzcore::CornerMask::top);
-    layer->setMasksToBounds(true);
+    sheetCorners_ = round(*view, coregraphics::RectCorners::top);
     window.addSubview(view);
 }
 
-void SheetPresentation::hide() {
+std::function<void()> SheetPresentation::hide(bool animated) {
     drag_.reset();
     if (backdrop_) {
         auto window = backdrop_->window();
         backdrop_->removeFromSuperview();
-        if (window) {
+        if (window && animated) {
             Transition::leave(*window, backdrop_, {0, 0}, true);
         }
         backdrop_.reset();
     }
-    if (auto sheet = sheet_.lock(); sheet && sheet->isViewLoaded()) {
-        const auto& layer = sheet->view()->layer();
-        layer->setCornerRadius(savedCornerRadius_);
-        layer->setMaskedCorners(quartzcore::CornerMask::all);
-        layer->setMasksToBounds(savedMasksToBounds_);
+    if (auto view = presenter_.lock()) {
+        const auto& layer = view->layer();
+        const double shownScale = layer->transformScale();
+        const double shownRadius = layer->cornerRadius();
+        restore(*view, presenterCorners_);
+        layer->setTransformScale(1);
+        if (animated) {
+            Transition::animateFrom(*view, "transform.scale", shownScale);
+            Transition::animateFrom(*view, "cornerRadius", shownRadius);
+        }
     }
+    std::weak_ptr<ViewController> sheet = sheet_;
+    return [sheet, corners = sheetCorners_] {
+        if (auto controller = sheet.lock(); controller && controller->isViewLoaded()) {
+            restore(*controller->view(), corners);
+        }
+    };
 }
 
 bool SheetPresentation::touchesBegan(const Responder::Touches& touches, const Event* event) {
@@ -157,7 +176,11 @@ void SheetPresentation::follow(CGFloat distance) {
         return;
     }
     sheet->view()->setFrame(Rect(card_.x(), card_.y() + distance, card_.width(), card_.height()));
-    backdrop_->setAlpha(1 - std::min<CGFloat>(1, distance / card_.height()));
+    const CGFloat progress = std::min<CGFloat>(1, distance / card_.height());
+    backdrop_->setAlpha(1 - progress);
+    if (auto presenter = presenter_.lock()) {
+        presenter->layer()->setTransformScale(presenterScale + (1 - presenterScale) * progress);
+    }
 }
 
 void SheetPresentation::settleBack() {
@@ -168,9 +191,14 @@ void SheetPresentation::settleBack() {
     View& view = *sheet->view();
     const coregraphics::Point from = view.layer()->position();
     const double fromAlpha = backdrop_->alpha();
+    auto presenter = presenter_.lock();
+    const double fromScale = presenter ? presenter->layer()->transformScale() : 1;
     follow(0);
-    animateFrom(view, "position", from);
-    animateFrom(*backdrop_, "opacity", fromAlpha);
+    Transition::animateFrom(view, "position", from);
+    Transition::animateFrom(*backdrop_, "opacity", fromAlpha);
+    if (presenter) {
+        Transition::animateFrom(*presenter, "transform.scale", fromScale);
+    }
 }
 
 }  // namespace uikit

@@ -34,23 +34,27 @@ bool Transition::isDrawn(const View& view) {
 }
 
 void Transition::slideIn(View& view, Point offset) {
-    if (!isDrawn(view)) {
-        return;
-    }
     const Point to = view.layer()->position();
-    view.layer()->addAnimation(animation("position", Point{to.x + offset.x, to.y + offset.y}));
+    animateFrom(view, "position", Point{to.x + offset.x, to.y + offset.y});
 }
 
-void Transition::fadeIn(View& view) {
-    if (!isDrawn(view)) {
-        return;
+void Transition::popIn(View& view) {
+    animateFrom(view, "opacity", 0.0);
+    animateFrom(view, "transform.scale", 1.2);
+}
+
+void Transition::animateFrom(View& view, const std::string& key, quartzcore::AnimatedValue from) {
+    if (isDrawn(view)) {
+        view.layer()->addAnimation(animation(key, std::move(from)));
     }
-    view.layer()->addAnimation(animation("opacity", 0.0));
 }
 
 void Transition::leave(View& container, const std::shared_ptr<View>& view, Point offset, bool fade,
-                       const View* below) {
+                       const View* below, std::function<void()> whenGone) {
     if (!view || view->superview() || !isDrawn(container)) {
+        if (whenGone) {
+            whenGone();
+        }
         return;
     }
     // The stand-in covers the container's bounds exactly, so the view's layer sits in it where
@@ -75,7 +79,8 @@ void Transition::leave(View& container, const std::shared_ptr<View>& view, Point
 
     auto move = animation("position", from);
     std::weak_ptr<quartzcore::Layer> weakStandIn = standIn;
-    move.didFinish = [weakStandIn] {
+    std::weak_ptr<View> weakView = view;
+    move.didFinish = [weakStandIn, weakView, whenGone = std::move(whenGone)] {
         auto done = weakStandIn.lock();
         if (!done) {
             return;
@@ -85,6 +90,9 @@ void Transition::leave(View& container, const std::shared_ptr<View>& view, Point
         // stand-in.
         for (const auto& layer : std::vector(done->sublayers())) {
             layer->removeFromSuperlayer();
+        }
+        if (auto gone = weakView.lock(); gone && !gone->superview() && whenGone) {
+            whenGone();
         }
         done->setAssociatedValue(&leavingViewKey, {});
     };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "coregraphics/Geometry.h"
+#include "quartzcore/AnimatedValue.h"
 
 namespace uikit {
 
@@ -27,13 +30,18 @@ class Transition {
 
     // The view is drawn coming from `offset` away from where it is.
     static void slideIn(View& view, Point offset);
-    // The view is drawn fading in to its alpha.
-    static void fadeIn(View& view);
+    // The view is drawn fading in to its alpha while shrinking from 1.2 times its size, as an
+    // alert comes up.
+    static void popIn(View& view);
+    // The view is drawn changing from `from` to its present value of the layer property `key`
+    // (`duration` long).
+    static void animateFrom(View& view, const std::string& key, quartzcore::AnimatedValue from);
     // The view, just taken out of `container`, is drawn moving by `offset` from where it was,
     // and fading out when `fade` is set; above the container's other subviews' layers, or
-    // just below `below`'s layer when one is given.
+    // just below `below`'s layer when one is given. `whenGone` runs once it is no longer drawn
+    // (at once when it is not drawn leaving), unless it has been put in a view tree again.
     static void leave(View& container, const std::shared_ptr<View>& view, Point offset, bool fade,
-                      const View* below = nullptr);
+                      const View* below = nullptr, std::function<void()> whenGone = {});
 };
 
 }  // namespace uikit

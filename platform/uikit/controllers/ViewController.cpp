@@ -3,6 +3,7 @@
 #include "uikit/controllers/TabBarItem.h"
 
 #include <sstream>
+#include <utility>
 
 #include "foundation/objects/ClassBuilder.h"
 #include "foundation/objects/Console.h"
@@ -135,13 +136,13 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     if (auto window = rootView ? rootView->window() : nullptr) {
         if (SheetPresentation::presentsAsSheet(*controller)) {
             controller->sheet_ = std::make_shared<SheetPresentation>(controller);
-            controller->sheet_->show(*window);
+            controller->sheet_->show(*window, animated);
         } else {
             shown->setFrame(window->bounds());
             window->addSubview(shown);
         }
         if (animated && std::dynamic_pointer_cast<AlertController>(controller)) {
-            Transition::fadeIn(*shown);
+            Transition::popIn(*shown);
         } else if (animated) {
             Transition::slideIn(*shown, {0, window->bounds().height() - shown->frame().y()});
         }
@@ -164,8 +165,9 @@ void ViewController::dismiss(bool animated, Completion completion) {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const std::shared_ptr<ViewController>& c = *it;
             c->forwardAppearance(false, animated);
+            std::function<void()> whenGone;
             if (c->sheet_) {
-                c->sheet_->hide();
+                whenGone = c->sheet_->hide(animated);
                 c->sheet_.reset();
             }
             if (auto shown = c->viewIfLoaded();
@@ -175,8 +177,12 @@ void ViewController::dismiss(bool animated, Completion completion) {
                 if (animated) {
                     const bool alert = std::dynamic_pointer_cast<AlertController>(c) != nullptr;
                     const double drop = alert ? 0 : window->bounds().height() - shown->frame().y();
-                    Transition::leave(*window, shown, {0, drop}, alert);
+                    Transition::leave(*window, shown, {0, drop}, alert, nullptr,
+                                      std::exchange(whenGone, nullptr));
                 }
+            }
+            if (whenGone) {
+                whenGone();
             }
             c->presenting_.reset();
             c->presented_.reset();

@@ -14,6 +14,9 @@
 #include "foundation/objects/Coder.h"
 #include "platform/support/TestImages.h"
 #include "quartzcore/Transaction.h"
+#include "render/LayerRenderer.h"
+#include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/input/PointerInput.h"
 
 namespace {
@@ -449,6 +452,31 @@ TEST_F(GradientSliderTest, AMouseDragsTheThumbThroughTheWindowsTouches) {
     EXPECT_EQ(slider->value(), 0.75);
     EXPECT_FALSE(slider->isHighlighted());
     EXPECT_EQ(slider->log.back(), "send 0x40") << "touch up inside";
+}
+
+TEST_F(GradientSliderTest, InAPageSheetTheThumbFollowsTheDragAndTheSheetStays) {
+    auto window = uikit::Window::create(Rect(0, 0, 390, 844));
+    auto base = uikit::ViewController::create();
+    window->setRootViewController(base);
+    window->makeKeyAndVisible();
+    render::LayerRenderer renderer({390, 844}, 1);
+    renderer.renderFrame(*window->layer(), 0);  // drawn, so the sheet animates
+    auto sheet = uikit::ViewController::create();
+    auto slider = makeSlider(Rect(40, 300, 200, 28));
+    sheet->view()->addSubview(slider);
+    base->present(sheet, true, nullptr);
+    ASSERT_EQ(sheet->view()->frame().y(), 57) << "a page sheet";
+    slider->setValue(0.5);
+    slider->_thumbLayer->removeAllAnimations();
+
+    uikit::PointerInput pointer(window);
+    pointer.buttonDown({140, 57 + 314}, 1);
+    pointer.moved({189, 57 + 614}, 1.1);  // along and far down, as a sheet's drag would go
+    EXPECT_EQ(slider->value(), 0.75);
+    EXPECT_FALSE(slider->_thumbLayer->hasAnimationForKey("position")) << "no lag behind the finger";
+    pointer.buttonUp({189, 57 + 614}, 1.1);
+    EXPECT_EQ(sheet->view()->frame().y(), 57) << "the sheet did not move";
+    EXPECT_EQ(base->presentedViewController(), sheet);
 }
 
 TEST_F(GradientSliderTest, EndingWithoutATouchReportsTheStoredValue) {

@@ -57,6 +57,7 @@ TEST(AnimationRenderingTest, PresentationValuesMoveAlongTheEasedCurve) {
     layer->setBorderWidth(4);
     layer->setShadowOpacity(1);
     layer->setShadowOffset({10, 20});
+    layer->setTransformScale(0.5);
     const double begin = beginOf(*layer, "position");
 
     struct Case {
@@ -85,6 +86,7 @@ TEST(AnimationRenderingTest, PresentationValuesMoveAlongTheEasedCurve) {
         EXPECT_NEAR(at("borderWidth").borderWidth, mix(0, 4, c.fraction), 1e-6);
         EXPECT_NEAR(at("shadowOpacity").shadowOpacity, c.fraction, 1e-6);
         EXPECT_NEAR(at("shadowOffset").shadowOffset.height, mix(-3, 20, c.fraction), 1e-6);
+        EXPECT_NEAR(at("transform.scale").scale, mix(1, 0.5, c.fraction), 1e-6);
     }
     EXPECT_EQ(presentationValues(*layer, begin - 1).frame, layer->frame())
         << "before its beginning an animation shows the model value";
@@ -163,6 +165,44 @@ TEST(AnimationRenderingTest, EachFrameRedrawsWhereTheLayerWasAndIsUntilTheEnd) {
     EXPECT_TRUE(renderer.renderFrame(*root, begin + 0.3).empty());
     const coregraphics::Bitmap fresh = LayerRenderer::snapshot(*root, 1);
     for (const Point p : {Point{10, 10}, Point{110, 10}, Point{160, 70}}) {
+        EXPECT_EQ(renderer.bitmap().colorAtPoint(p), fresh.colorAtPoint(p)) << p;
+    }
+}
+
+TEST(AnimationRenderingTest, AScaledLayerDrawsAboutItsAnchorAndItsChangesRedrawItWhole) {
+    auto root = makeLayer(Rect(0, 0, 200, 200), white);
+    auto scaled = makeLayer(Rect(0, 0, 100, 100), red);
+    auto child = makeLayer(Rect(0, 0, 20, 20), blue);
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    root->addSublayer(scaled);
+    scaled->addSublayer(child);
+    Transaction::commit();
+    LayerRenderer renderer({200, 200}, 2);
+    renderer.renderFrame(*root, 0);
+
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    scaled->setTransformScale(0.5);
+    Transaction::commit();
+    EXPECT_EQ(scaled->frame(), Rect(0, 0, 100, 100)) << "the frame is the unscaled one";
+    EXPECT_EQ(renderer.renderFrame(*root, 0), std::vector<Rect>{Rect(0, 0, 100, 100)})
+        << "the old area holds the new";
+    const auto probe = [&](Point p) { return renderer.bitmap().colorAtPoint(p); };
+    EXPECT_EQ(probe({20, 20}), white);
+    EXPECT_EQ(probe({27, 27}), blue) << "the child at the scaled corner, half its size";
+    EXPECT_EQ(probe({40, 40}), red);
+    EXPECT_EQ(probe({80, 80}), white);
+
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    child->setBackgroundColor(white);
+    Transaction::commit();
+    EXPECT_EQ(renderer.renderFrame(*root, 0), std::vector<Rect>{Rect(25, 25, 50, 50)})
+        << "a change below a scaled layer redraws the scaled layer";
+    EXPECT_EQ(probe({27, 27}), white);
+    const coregraphics::Bitmap fresh = LayerRenderer::snapshot(*root, 2);
+    for (const Point p : {Point{20, 20}, Point{27, 27}, Point{40, 40}, Point{74, 74}}) {
         EXPECT_EQ(renderer.bitmap().colorAtPoint(p), fresh.colorAtPoint(p)) << p;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,21 +106,36 @@ TEST(SheetPresentationTest, StylesPlaceTheViewAsACardOrOverTheWholeWindow) {
     EXPECT_EQ(alert->view()->frame(), screen) << "an alert is no sheet";
 }
 
-TEST(SheetPresentationTest, TheCardHasRoundedTopCornersOverTheDarkenedPresenter) {
+TEST(SheetPresentationTest, TheCardHasRoundedTopCornersOverTheDarkenedPresenterSetBack) {
     Shown shown;
-    shown.present(ModalPresentationStyle::pageSheet);
+    auto presented = shown.present(ModalPresentationStyle::pageSheet);
+    EXPECT_EQ(shown.base->view()->frame(), screen) << "the presenter's model stays in place";
     const auto picture = LayerRenderer::snapshot(*shown.window->layer(), 1);
     const double dimmed = 1 - SheetPresentation::backdropAlpha;
-    const coregraphics::Color above = picture.colorAtPoint({195, 20});
-    EXPECT_NEAR(above.red, dimmed, 0.02) << "the white presenter shows through, darkened";
-    EXPECT_NEAR(above.blue, dimmed, 0.02);
-    const coregraphics::Color inside = picture.colorAtPoint({195, 400});
+    const auto at = [&](double x, double y) { return picture.colorAtPoint({x, y}); };
+    // The white presenter, drawn at 0.92 of its size about its centre: from (15.6, 33.8) to
+    // (374.4, 810.2), its corners rounded; all of it behind the darkening backdrop.
+    EXPECT_NEAR(at(195, 45).red, dimmed, 0.02) << "the presenter shows above the card, darkened";
+    EXPECT_NEAR(at(195, 45).blue, dimmed, 0.02);
+    EXPECT_LT(at(195, 20).red, 0.05) << "above the presenter set back: dark";
+    EXPECT_LT(at(8, 50).red, 0.05) << "beside it";
+    EXPECT_NEAR(at(20, 50).red, dimmed, 0.02);
+    EXPECT_LT(at(16.5, 35).red, 0.05) << "its corners are round";
+
+    const auto inside = at(195, 400);
     EXPECT_NEAR(inside.blue, 1, 0.02);
     EXPECT_NEAR(inside.red, 0, 0.02);
-    const coregraphics::Color topCorner = picture.colorAtPoint({0.5, 57.5});
-    EXPECT_NEAR(topCorner.red, dimmed, 0.05) << "the top corners are cut round";
-    const coregraphics::Color bottomCorner = picture.colorAtPoint({0.5, 843.5});
-    EXPECT_NEAR(bottomCorner.blue, 1, 0.02) << "the bottom corners are square";
+    EXPECT_LT(at(0.5, 57.5).blue, 0.5) << "the card's top corners are cut round";
+    EXPECT_NEAR(at(0.5, 843.5).blue, 1, 0.02) << "its bottom corners are square";
+
+    presented->dismiss(false, nullptr);
+    EXPECT_EQ(presented->view()->layer()->cornerRadius(), 0) << "the sheet's own corners again";
+    EXPECT_FALSE(presented->view()->layer()->masksToBounds());
+    EXPECT_EQ(shown.base->view()->layer()->transformScale(), 1);
+    EXPECT_EQ(shown.base->view()->layer()->cornerRadius(), 0);
+    EXPECT_FALSE(shown.base->view()->layer()->masksToBounds());
+    const auto after = LayerRenderer::snapshot(*shown.window->layer(), 1);
+    EXPECT_EQ(after.colorAtPoint({195, 20}), (coregraphics::Color{1, 1, 1, 1}));
 }
 
 TEST(TransitionTest, APresentationSlidesUpWhileTheModelIsInPlaceAtOnce) {
@@ -137,8 +153,12 @@ TEST(TransitionTest, APresentationSlidesUpWhileTheModelIsInPlaceAtOnce) {
     auto alert = AlertController::create("Title", "Message", AlertController::Style::alert);
     another.base->present(alert, true, nullptr);
     const auto& fade = another.animationOf(*alert->view(), "opacity");
-    EXPECT_EQ(presentationValues(*alert->view()->layer(), fade.beginTime).opacity, 0);
-    EXPECT_FALSE(alert->view()->layer()->hasAnimationForKey("position")) << "alerts fade in";
+    const auto* alertLayer = alert->view()->layer().get();
+    EXPECT_EQ(presentationValues(*alertLayer, fade.beginTime).opacity, 0);
+    const auto& shrink = another.animationOf(*alert->view(), "transform.scale");
+    EXPECT_EQ(presentationValues(*alertLayer, shrink.beginTime).scale, 1.2);
+    EXPECT_EQ(presentationValues(*alertLayer, shrink.beginTime + shrink.duration).scale, 1);
+    EXPECT_FALSE(alert->view()->layer()->hasAnimationForKey("position")) << "alerts do not slide";
 }
 
 TEST(TransitionTest, NothingAnimatesWithoutAnimationOrInAWindowNobodyDraws) {
@@ -173,6 +193,8 @@ TEST(TransitionTest, ADismissedSheetIsDrawnSlidingDownThenLetGo) {
     EXPECT_TRUE(weakSheet.expired()) << "the model lets the controller go at once";
     EXPECT_EQ(shown.window->subviews(), std::vector<std::shared_ptr<View>>{shown.base->view()});
     ASSERT_FALSE(weakView.expired()) << "its view is still drawn leaving";
+    EXPECT_EQ(weakView.lock()->layer()->cornerRadius(), SheetPresentation::cornerRadius)
+        << "as a card";
 
     const double begin = std::max(shownAt, quartzcore::currentMediaTime());
     shown.renderer.renderFrame(*shown.window->layer(), begin + 0.01);
@@ -220,6 +242,9 @@ TEST(SheetDragTest, ADragDownDismissesPastAThirdOrWhenFlickedAndSnapsBackOtherwi
             EXPECT_EQ(presented->view()->frame().y(), card.y() + c.distance)
                 << "the card follows the finger";
             EXPECT_LT(shown.window->subviews()[1]->alpha(), 1) << "the backdrop lightens";
+            EXPECT_GT(shown.base->view()->layer()->transformScale(),
+                      SheetPresentation::presenterScale)
+                << "the presenter comes forward";
         } else {
             EXPECT_EQ(presented->view()->frame(), card) << "it does not rise";
         }
@@ -263,17 +288,18 @@ TEST(SheetDragTest, ControlsInASheetKeepTheirDragsAndFullScreenHasNoDrag) {
 TEST(TransitionTest, APushSlidesInFromTheRightAndAPopTakesTheTopAway) {
     auto root = coloured(Color::white());
     auto navigation = NavigationController::create(root);
+    navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     Shown shown;
     shown.base->present(navigation, false, nullptr);
-    navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     auto detail = coloured(Color::red());
     navigation->pushViewController(detail, true);
     const auto& in = shown.animationOf(*detail->view(), "position");
-    EXPECT_NEAR(std::get<Point>(in.fromValue).x, detail->view()->center().x + card.width(), 1e-9);
+    EXPECT_NEAR(std::get<Point>(in.fromValue).x, detail->view()->center().x + screen.width(), 1e-9);
     const auto& layers = navigation->view()->layer()->sublayers();
-    ASSERT_GE(layers.size(), 2u);
+    ASSERT_EQ(layers.size(), 3u);
     const auto standIn = layers[0];
     EXPECT_EQ(layers[1], detail->view()->layer()) << "the old top goes below the new";
+    EXPECT_EQ(layers[2], navigation->navigationBar()->layer()) << "the bar stays on top";
     ASSERT_EQ(standIn->sublayers().size(), 1u);
     EXPECT_EQ(standIn->sublayers()[0], root->view()->layer());
     EXPECT_LT(presentationValues(*standIn, quartzcore::currentMediaTime() + 1).frame.x(), 0);
@@ -281,10 +307,20 @@ TEST(TransitionTest, APushSlidesInFromTheRightAndAPopTakesTheTopAway) {
     navigation->popViewController(true);
     const auto& back = shown.animationOf(*root->view(), "position");
     EXPECT_LT(std::get<Point>(back.fromValue).x, root->view()->center().x);
-    EXPECT_EQ(navigation->view()->layer()->sublayers().back()->sublayers().at(0),
-              detail->view()->layer())
-        << "the popped top leaves above the one shown again";
-    EXPECT_EQ(navigation->view()->subviews().back(), root->view());
+    // From the bottom: the one shown again, the popped top leaving above it, the bar on top.
+    const auto& after = navigation->view()->layer()->sublayers();
+    const auto indexOf = [&](auto match) {
+        return std::find_if(after.begin(), after.end(), match) - after.begin();
+    };
+    const auto shownAgain = indexOf([&](const auto& l) { return l == root->view()->layer(); });
+    const auto leaving = indexOf([&](const auto& l) {
+        return l->sublayers().size() == 1 && l->sublayers()[0] == detail->view()->layer();
+    });
+    EXPECT_LT(shownAgain, leaving);
+    EXPECT_LT(leaving, static_cast<std::ptrdiff_t>(after.size()) - 1);
+    EXPECT_EQ(after.back(), navigation->navigationBar()->layer());
+    EXPECT_EQ(navigation->view()->subviews(),
+              (std::vector<std::shared_ptr<View>>{root->view(), navigation->navigationBar()}));
 }
 
 }  // namespace
