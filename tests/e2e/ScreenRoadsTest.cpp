@@ -73,14 +73,18 @@ TEST_F(ScreenRoads, EverySheetOpensAndCloses) {
         dragSheetDown(sheet.view);
         waitForScreen("MainTabBar");
     }
-    // The event location's pop-up covers the whole screen, and the app offers no way to close
-    // it: it comes last.
+    // The event location's pop-up is a sheet over the event location's sheet: each drag takes
+    // one away.
     tap("event.location");
     waitForScreen("EventLocationVC");
     tap("eventLocation.pick");
     waitForScreen("LocationPopUpVC");
     waitFor(identifier("locationPopUp.message"));
     step("location pop-up");
+    dragSheetDown("locationPopUp.view");
+    waitForScreen("EventLocationVC");
+    dragSheetDown("eventLocation.view");
+    waitForScreen("MainTabBar");
 }
 
 TEST_F(ScreenRoads, TheEventFormsDatePickersOpenAsActionSheetsAndClose) {
