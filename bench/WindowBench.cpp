@@ -53,7 +53,7 @@ void BM_IdleWindow(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::TemporaryDirectory data;
         testsupport::TestDisplay display;
-        AppProcess app(data.path(), AppProcess::Screen::display);
+        AppProcess app(data.path(), {}, AppProcess::Screen::display);
         if (!display.waitForWindow("Fenwo", app.pid(), std::chrono::seconds(20)) ||
             !app.waitUntilAsleep()) {
             state.SkipWithError("the app opened no window");

@@ -209,7 +209,7 @@ TEST(AppProcessTest, AnInterruptOrTerminationEndsTheAppThroughTheBackgroundEvent
 TEST(AppProcessTest, WithoutADisplayTheAppRunsWithoutAWindowAndSaysSo) {
     testsupport::TemporaryDirectory data;
     const auto output = data.path() / "output.txt";
-    testsupport::AppProcess app(data.path(), testsupport::AppProcess::Screen::none, {}, output);
+    testsupport::AppProcess app(data.path(), {}, testsupport::AppProcess::Screen::none, output);
     ASSERT_TRUE(app.waitUntilHandlingSignals());
     ASSERT_TRUE(app.waitUntilAsleep());
     app.signal(SIGINT);

@@ -98,8 +98,8 @@ class WindowEndToEndTest : public ::testing::Test {
 
 TEST_F(WindowEndToEndTest, AClickAndTypingFillTheEmailFieldAndClosingTheWindowEndsTheApp) {
     testsupport::TestDisplay display;
-    AppProcess app(files.path() / "data", AppProcess::Screen::display,
-                   {{"FENWO_WINDOW_PICTURE", picturePath.string()}});
+    AppProcess app(files.path() / "data", {{"FENWO_WINDOW_PICTURE", picturePath.string()}},
+                   AppProcess::Screen::display);
     const auto shown = display.waitForWindow("Fenwo", app.pid(), patience);
     ASSERT_TRUE(shown) << "the app opened no window";
     ASSERT_TRUE(app.waitUntilAsleep());

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -15,11 +16,13 @@ namespace testsupport {
 // tests run under. A process still running when this is destroyed is killed.
 class AppProcess {
   public:
+    using Environment = std::vector<std::pair<std::string, std::string>>;
     enum class Screen { none, display };
 
-    // `output`, when given, is the file its standard output goes to.
-    explicit AppProcess(const std::filesystem::path& dataHome, Screen screen = Screen::none,
-                        const std::map<std::string, std::string>& environment = {},
+    // `environment` adds variables to (or replaces them in) the test's own; `output` is the
+    // file its standard output goes to.
+    explicit AppProcess(const std::filesystem::path& dataHome, const Environment& environment = {},
+                        Screen screen = Screen::none,
                         const std::filesystem::path& output = "/dev/null");
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
