@@ -10,34 +10,18 @@
 #include <vector>
 
 #include "app/support/AppEnvironment.h"
+#include "platform/support/ViewLookup.h"
 #include "render/LayerRenderer.h"
-#include "uikit/controllers/ViewController.h"
 #include "uikit/controllers/Window.h"
 #include "uikit/scrolling/TableView.h"
-#include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/Screen.h"
 
 namespace {
 
-std::shared_ptr<uikit::TableView> firstTable(const std::shared_ptr<uikit::View>& view) {
-    if (auto table = std::dynamic_pointer_cast<uikit::TableView>(view)) {
-        return table;
-    }
-    for (const auto& subview : view->subviews()) {
-        if (auto table = firstTable(subview)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
-
-void BM_ScrollFrame(benchmark::State& state, const char* sceneId) {
+void BM_ScrollFrame(benchmark::State& state, const char* sceneId, const char* listId) {
     testsupport::AppEnvironment environment;
-    auto window = uikit::Window::create(uikit::Screen::main().bounds());
-    window->setRootViewController(uikit::Storyboard::named("Main")->instantiateScene(sceneId));
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
-    auto table = firstTable(window);
+    auto window = testsupport::AppEnvironment::showScene(sceneId);
+    auto table = testsupport::findView<uikit::TableView>(window, listId);
     if (!table) {
         state.SkipWithError("the scene has no list");
         return;
@@ -72,7 +56,8 @@ void BM_ScrollFrame(benchmark::State& state, const char* sceneId) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["slowest_ms"] = frames.back();
 }
-BENCHMARK_CAPTURE(BM_ScrollFrame, HomeFeed, "home")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScrollFrame, Friends, "friends")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollFrame, HomeFeed, "home", "home.table")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollFrame, Friends, "friends", "friends.table")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
