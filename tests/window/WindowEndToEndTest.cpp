@@ -13,6 +13,7 @@
 
 #include "app/support/AppEnvironment.h"
 #include "app/support/AppProcess.h"
+#include "platform/support/PixelProbes.h"
 #include "platform/support/TemporaryDirectory.h"
 #include "platform/support/ViewLookup.h"
 #include "uikit/application/Application.h"
@@ -30,22 +31,6 @@ using coregraphics::Rect;
 using testsupport::AppProcess;
 
 constexpr auto patience = std::chrono::seconds(20);
-
-// The largest difference of any colour component between the two pictures within the area
-// (in points; both pictures at the same scale).
-double largestDifference(const Bitmap& a, const Bitmap& b, const Rect& area) {
-    const double scale = a.scale();
-    double largest = 0;
-    for (int y = static_cast<int>(area.minY() * scale); y < area.maxY() * scale; ++y) {
-        for (int x = static_cast<int>(area.minX() * scale); x < area.maxX() * scale; ++x) {
-            const auto p = a.pixelAt(x, y);
-            const auto q = b.pixelAt(x, y);
-            largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
-        }
-    }
-    return largest;
-}
 
 class WindowEndToEndTest : public ::testing::Test {
   protected:
@@ -113,7 +98,8 @@ TEST_F(WindowEndToEndTest, AClickAndTypingFillTheEmailFieldAndClosingTheWindowEn
     ASSERT_EQ(picture->bitmap().pixelHeight(), launched.pixelHeight());
     const Rect belowStatusBar(0, uikit::StatusBar::height, window->bounds().width(),
                               window->bounds().height() - uikit::StatusBar::height);
-    EXPECT_LE(largestDifference(launched, picture->bitmap(), belowStatusBar), 2.0 / 255);
+    EXPECT_LE(testsupport::largestDifference(launched, picture->bitmap(), belowStatusBar),
+              2.0 / 255);
 
     // A click in the field and keys typed on the display's keyboard.
     const std::string typed = "ada@example.com";
@@ -122,7 +108,7 @@ TEST_F(WindowEndToEndTest, AClickAndTypingFillTheEmailFieldAndClosingTheWindowEn
                   static_cast<int>(emailArea.midY() * 2));
     // A person types once the field shows its caret.
     ASSERT_TRUE(waitForPicture(app, [&](const Bitmap& shown) {
-        return largestDifference(launched, shown, emailArea) > 0.5;
+        return testsupport::largestDifference(launched, shown, emailArea) > 0.5;
     })) << "the field does not show that it is being edited";
     display.type(typed);
 
@@ -131,9 +117,10 @@ TEST_F(WindowEndToEndTest, AClickAndTypingFillTheEmailFieldAndClosingTheWindowEn
     ASSERT_TRUE(email->becomeFirstResponder());
     email->typeText(typed);
     const Bitmap expected = uikit::snapshotView(*window);
-    ASSERT_GT(largestDifference(launched, expected, emailArea), 0.5) << "the text shows";
+    ASSERT_GT(testsupport::largestDifference(launched, expected, emailArea), 0.5)
+        << "the text shows";
     EXPECT_TRUE(waitForPicture(app, [&](const Bitmap& shown) {
-        return largestDifference(expected, shown, emailArea) <= 2.0 / 255;
+        return testsupport::largestDifference(expected, shown, emailArea) <= 2.0 / 255;
     })) << "the window does not show the typed text in the field";
 
     // Closing the window ends the app as an interrupt does: through the background event,

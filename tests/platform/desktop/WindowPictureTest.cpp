@@ -1,4 +1,5 @@
 #include "desktop/WindowPicture.h"
+#include "platform/support/PixelProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,6 @@ class StyledScreen : public uikit::ViewController {
     StatusBarStyle style = StatusBarStyle::defaultStyle;
     StatusBarStyle preferredStatusBarStyle() const override { return style; }
 };
-
-double largestDifference(const Bitmap& a, const Bitmap& b, const Rect& area) {
-    double largest = 0;
-    const double scale = a.scale();
-    for (int y = static_cast<int>(area.minY() * scale); y < area.maxY() * scale; ++y) {
-        for (int x = static_cast<int>(area.minX() * scale); x < area.maxX() * scale; ++x) {
-            const auto p = a.pixelAt(x, y);
-            const auto q = b.pixelAt(x, y);
-            largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
-        }
-    }
-    return largest;
-}
 
 struct Screen {
     std::shared_ptr<uikit::Window> window = uikit::Window::create(Rect(0, 0, 390, 844));
@@ -63,7 +50,7 @@ TEST(WindowPictureTest, ThePictureIsTheWindowWithTheStatusBarOverItRedrawnWhereI
     // As a snapshot of the window shows it; the bar is composed from its own picture, so its
     // anti-aliased edges may differ by a unit.
     const Bitmap snapshot = uikit::snapshotView(*s.window);
-    EXPECT_LE(largestDifference(snapshot, picture.bitmap(), whole), 1.0 / 255);
+    EXPECT_LE(testsupport::largestDifference(snapshot, picture.bitmap(), whole), 1.0 / 255);
 
     EXPECT_TRUE(picture.update(*s.window, 0).empty()) << "nothing changed";
 
@@ -75,7 +62,7 @@ TEST(WindowPictureTest, ThePictureIsTheWindowWithTheStatusBarOverItRedrawnWhereI
     s.panel->setFrame(Rect(0, 0, 390, 47));
     picture.update(*s.window, 0);
     const Bitmap moved = uikit::snapshotView(*s.window);
-    EXPECT_LE(largestDifference(moved, picture.bitmap(), whole), 1.0 / 255);
+    EXPECT_LE(testsupport::largestDifference(moved, picture.bitmap(), whole), 1.0 / 255);
 }
 
 TEST(WindowPictureTest, TheBarFollowsTheStyleTheScreenAsksFor) {
