@@ -11,21 +11,12 @@
 #include "render/LayerRenderer.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controllers/Window.h"
-#include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/Color.h"
 #include "uikit/views/Screen.h"
 
 namespace {
 
 constexpr double frameTime = 1.0 / 60;
-
-std::shared_ptr<uikit::Window> showEventForm() {
-    auto window = uikit::Window::create(uikit::Screen::main().bounds());
-    window->setRootViewController(uikit::Storyboard::named("Main")->instantiateScene("event"));
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
-    return window;
-}
 
 double areaOf(const std::vector<coregraphics::Rect>& rects) {
     double area = 0;
@@ -39,7 +30,7 @@ double areaOf(const std::vector<coregraphics::Rect>& rects) {
 // again; each iteration draws one frame of it.
 void BM_MovingLayerFrame(benchmark::State& state) {
     testsupport::AppEnvironment environment;
-    auto window = showEventForm();
+    auto window = testsupport::AppEnvironment::showScene("event");
     const double width = static_cast<double>(state.range(0));
     auto moving = quartzcore::Layer::create();
     quartzcore::Transaction::begin();
@@ -82,7 +73,7 @@ BENCHMARK(BM_MovingLayerFrame)->Arg(44)->Arg(150)->Arg(390)->Unit(benchmark::kMi
 // again once it is in place.
 void BM_SheetSlideFrame(benchmark::State& state) {
     testsupport::AppEnvironment environment;
-    auto window = showEventForm();
+    auto window = testsupport::AppEnvironment::showScene("event");
     render::LayerRenderer renderer(window->bounds().size, uikit::Screen::main().scale());
     renderer.renderFrame(*window->layer(), 0);
     auto base = window->rootViewController();

@@ -7,21 +7,12 @@
 
 #include "app/support/AppEnvironment.h"
 #include "render/LayerRenderer.h"
-#include "uikit/controllers/Window.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 #include "uikit/controls/TextField.h"
-#include "uikit/storyboards/Storyboard.h"
 #include "uikit/views/Screen.h"
 
 namespace {
-
-std::shared_ptr<uikit::Window> showScene(const std::string& sceneId) {
-    auto window = uikit::Window::create(uikit::Screen::main().bounds());
-    window->setRootViewController(uikit::Storyboard::named("Main")->instantiateScene(sceneId));
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
-    return window;
-}
 
 std::shared_ptr<uikit::TextField> firstTextField(const std::shared_ptr<uikit::View>& view) {
     if (auto field = std::dynamic_pointer_cast<uikit::TextField>(view)) {
@@ -37,7 +28,7 @@ std::shared_ptr<uikit::TextField> firstTextField(const std::shared_ptr<uikit::Vi
 
 void BM_FullFrame(benchmark::State& state, const char* sceneId) {
     testsupport::AppEnvironment environment;
-    auto window = showScene(sceneId);
+    auto window = testsupport::AppEnvironment::showScene(sceneId);
     render::LayerRenderer renderer(window->bounds().size, uikit::Screen::main().scale());
     renderer.renderFrame(*window->layer(), 0);
     for (auto _ : state) {
@@ -50,7 +41,7 @@ BENCHMARK_CAPTURE(BM_FullFrame, EventForm, "event")->Unit(benchmark::kMillisecon
 
 void BM_TypeOneCharacter(benchmark::State& state) {
     testsupport::AppEnvironment environment;
-    auto window = showScene("event");
+    auto window = testsupport::AppEnvironment::showScene("event");
     auto field = firstTextField(window);
     if (!field) {
         state.SkipWithError("the event form has no text field");

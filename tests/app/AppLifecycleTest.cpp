@@ -205,6 +205,26 @@ TEST(AppProcessTest, AnInterruptOrTerminationEndsTheAppThroughTheBackgroundEvent
     }
 }
 
+// Without a display the app runs without a window and says so, and how to see it, in one line.
+TEST(AppProcessTest, WithoutADisplayTheAppRunsWithoutAWindowAndSaysSo) {
+    testsupport::TemporaryDirectory data;
+    const auto output = data.path() / "output.txt";
+    testsupport::AppProcess app(data.path(), {}, testsupport::AppProcess::Screen::none, output);
+    ASSERT_TRUE(app.waitUntilHandlingSignals());
+    ASSERT_TRUE(app.waitUntilAsleep());
+    app.signal(SIGINT);
+    const int status = app.waitForExit();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream file(output);
+    const std::string printed((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed,
+              "No window (no display: DISPLAY and WAYLAND_DISPLAY are not set): running without "
+              "one. To see the app, run it on a desktop (scripts/run), or write a picture of every "
+              "screen with scripts/snapshots DIR.\n");
+}
+
 // A launcher that names the backend wrongly learns so at once, before the app sends anything.
 TEST(AppProcessTest, ANetworkVariableThatCannotBeUsedStopsTheLaunch) {
     testsupport::TemporaryDirectory data;

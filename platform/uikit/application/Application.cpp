@@ -153,6 +153,19 @@ void Application::terminate() {
     }
 }
 
+void Application::quit() {
+    // An interrupt and a closed window may both ask; the scenes end once.
+    static bool quitting = false;
+    if (quitting) {
+        return;
+    }
+    quitting = true;
+    if (auto app = shared()) {
+        app->terminate();
+    }
+    dispatch::RunLoop::stop();
+}
+
 int ApplicationMain(int, char**, const std::string& principalClassName,
                     const std::string& delegateClassName) {
     // The signals are taken by a thread of their own, so that the scenes end on the main
@@ -199,12 +212,7 @@ int ApplicationMain(int, char**, const std::string& principalClassName,
             // A second Ctrl-C while the scenes end must not end them twice.
             if (!endPosted) {
                 endPosted = true;
-                dispatch::MainQueue::shared().async([] {
-                    if (auto app = Application::shared()) {
-                        app->terminate();
-                    }
-                    dispatch::RunLoop::stop();
-                });
+                dispatch::MainQueue::shared().async([] { Application::quit(); });
             }
         }
     });

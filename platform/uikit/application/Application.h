@@ -36,9 +36,10 @@ class Application : public Responder {
         std::function<std::shared_ptr<ViewController>(const std::string& name)>;
     static void setStoryboardLoader(StoryboardLoader loader);
 
-    // A service of the platform above the application (the automation channel) that starts
-    // with each run of ApplicationMain, once the window shows; what it returns lives until
-    // the run loop ends. One that throws ends the launch as a failed launch does.
+    // A service of the platform above the application (the automation channel, the desktop
+    // window) that starts with each run of ApplicationMain, once the window shows; what it
+    // returns lives until the run loop ends. One that throws ends the launch as a failed launch
+    // does.
     using LaunchService = std::function<std::shared_ptr<void>()>;
     static void addLaunchService(LaunchService service);
 
@@ -52,6 +53,9 @@ class Application : public Responder {
     std::shared_ptr<WindowScene> connectScene(const std::string& role);
     // Sends every connected scene to the background and disconnects it, as when the app ends.
     void terminate();
+    // Ends the app as an interrupt does: the shared application's scenes end (terminate),
+    // then the main loop stops. Main thread; only the first call does anything.
+    static void quit();
 
     static foundation::ClassInfo describeClass();
 

@@ -27,14 +27,17 @@ std::shared_ptr<StatusBar> StatusBar::create(const Window& window) {
     if (auto controller = controllerForStyle(window)) {
         bar->setStyle(controller->preferredStatusBarStyle());
     }
-    if (fixedTime()) {
-        bar->setTime(*fixedTime());
-    } else {
-        foundation::DateFormatter formatter;
-        formatter.setDateFormat("H:mm");
-        bar->setTime(formatter.string(foundation::Date()));
-    }
+    bar->setTime(currentTime());
     return bar;
+}
+
+std::string StatusBar::currentTime() {
+    if (fixedTime()) {
+        return *fixedTime();
+    }
+    foundation::DateFormatter formatter;
+    formatter.setDateFormat("H:mm");
+    return formatter.string(foundation::Date());
 }
 
 void StatusBar::setStyle(StatusBarStyle style) {

@@ -26,6 +26,8 @@ class StatusBar : public View {
     // The time shown, as "H:MM".
     const std::string& time() const { return time_; }
     void setTime(std::string time);
+    // The time of day now, as the bar shows it.
+    static std::string currentTime();
 
     // Every bar made after this shows that time instead of the clock's, so pictures of the
     // screen come out the same at any hour; none goes back to the clock. Main thread only.

@@ -4,6 +4,7 @@
 
 #include "coregraphics/Context.h"
 #include "uikit/text/TextLayout.h"
+#include "uikit/views/Touch.h"
 
 namespace uikit {
 
@@ -59,6 +60,42 @@ View::Rect TabBar::itemRect(std::size_t index) const {
     }
     const CGFloat width = area.width() / static_cast<CGFloat>(items_.size());
     return Rect(area.x() + width * static_cast<CGFloat>(index), area.y(), width, barHeight);
+}
+
+void TabBar::setItemTapHandler(std::function<void(std::size_t)> handler) {
+    itemTapped_ = std::move(handler);
+}
+
+std::optional<std::size_t> TabBar::itemUnder(const Touches& touches) const {
+    if (touches.empty()) {
+        return std::nullopt;
+    }
+    const coregraphics::Point point = touches.front()->locationInView(this);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (itemRect(i).contains(point)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The bar takes every touch on it, so none reaches the screen beneath.
+void TabBar::touchesBegan(const Touches& touches, const Event*) {
+    touchedItem_ = itemUnder(touches);
+}
+
+void TabBar::touchesMoved(const Touches&, const Event*) {}
+
+void TabBar::touchesEnded(const Touches& touches, const Event*) {
+    const auto began = touchedItem_;
+    touchedItem_.reset();
+    if (began && itemUnder(touches) == began && itemTapped_) {
+        itemTapped_(*began);
+    }
+}
+
+void TabBar::touchesCancelled(const Touches&, const Event*) {
+    touchedItem_.reset();
 }
 
 void TabBar::drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) {

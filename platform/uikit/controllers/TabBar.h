@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "uikit/controllers/TabBarItem.h"
@@ -34,7 +37,19 @@ class TabBar : public View {
 
     void drawLayer(quartzcore::Layer& layer, coregraphics::Context& context) override;
 
+    // Called with an item's index when a touch that began on the item's slot ends there.
+    void setItemTapHandler(std::function<void(std::size_t)> handler);
+    void touchesBegan(const Touches& touches, const Event* event) override;
+    void touchesMoved(const Touches& touches, const Event* event) override;
+    void touchesEnded(const Touches& touches, const Event* event) override;
+    void touchesCancelled(const Touches& touches, const Event* event) override;
+
   private:
+    // The item whose slot holds the touch's location; none between or below the slots.
+    std::optional<std::size_t> itemUnder(const Touches& touches) const;
+
+    std::optional<std::size_t> touchedItem_;
+    std::function<void(std::size_t)> itemTapped_;
     std::vector<std::shared_ptr<TabBarItem>> items_;
     std::size_t selectedIndex_ = 0;
     BarStyle barStyle_ = BarStyle::defaultStyle;

@@ -65,6 +65,13 @@ void TabBarController::updateTabBar() {
     }
     tabBar_->setItems(std::move(items));
     tabBar_->setSelectedIndex(selectedIndex_);
+    // A tapped item selects its tab.
+    tabBar_->setItemTapHandler([weakSelf = std::weak_ptr<TabBarController>(
+                                    sharedAs<TabBarController>())](std::size_t index) {
+        if (auto self = weakSelf.lock()) {
+            self->setSelectedIndex(index);
+        }
+    });
     auto container = viewIfLoaded();
     if (!container) {
         return;

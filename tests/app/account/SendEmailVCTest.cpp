@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "account/CreateNewPasswordVC.h"
+#include "account/LoginVC.h"
 #include "account/SendEmailVC.h"
 #include "app/support/AppEnvironment.h"
 #include "dispatch/RunLoop.h"
 #include "foundation/objects/Console.h"
 #include "platform/support/ViewLookup.h"
+#include "uikit/controllers/NavigationController.h"
 #include "uikit/controls/Button.h"
 
 namespace {
@@ -24,8 +26,26 @@ TEST(SendEmailVCTest, DrawsHeaderHairlinesAndItsOwnActionsDoNothing) {
     ASSERT_NE(skip, nullptr);
     EXPECT_EQ(skip->actionsForTarget(screen, uikit::ControlEvents::touchUpInside),
               std::vector<std::string>{"skipConfirmLaterPressed:"});
-    EXPECT_TRUE(skip->tap());
+    screen->skipConfirmLaterPressed(skip);
+    screen->openEmailPressed(skip);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The screen is shown full screen and cannot be dragged away: skipping leads back to sign-in
+// through the storyboard, inside its navigation controller so sign-up can still be pushed.
+TEST(SendEmailVCTest, SkippingLeadsBackToSignIn) {
+    AppEnvironment environment;
+    auto screen = AppEnvironment::loadScreen<SendEmailVC>("SendEmailVC");
+    auto skip = findView<uikit::Button>(screen->view(), "sendEmail.skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->tap());
+    auto navigation =
+        std::dynamic_pointer_cast<uikit::NavigationController>(screen->presentedViewController());
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->modalPresentationStyle(), uikit::ModalPresentationStyle::fullScreen);
+    ASSERT_FALSE(navigation->viewControllers().empty());
+    EXPECT_NE(std::dynamic_pointer_cast<LoginVC>(navigation->viewControllers().front()), nullptr);
+    screen->dismiss(false, nullptr);
 }
 
 TEST(SendEmailVCTest, TheWayOnToTheResetScreenIsTheStoryboardTransition) {

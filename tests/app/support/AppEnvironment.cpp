@@ -4,6 +4,7 @@
 #include "foundation/storage/FileLocations.h"
 #include "foundation/storage/UserDefaults.h"
 #include "uikit/storyboards/Storyboard.h"
+#include "uikit/views/Screen.h"
 
 namespace testsupport {
 
@@ -25,6 +26,14 @@ std::shared_ptr<uikit::ViewController> AppEnvironment::instantiate(const std::st
 std::shared_ptr<uikit::ViewController> AppEnvironment::instantiateScene(
     const std::string& sceneId) {
     return uikit::Storyboard::named("Main")->instantiateScene(sceneId);
+}
+
+std::shared_ptr<uikit::Window> AppEnvironment::showScene(const std::string& sceneId) {
+    auto window = uikit::Window::create(uikit::Screen::main().bounds());
+    window->setRootViewController(instantiateScene(sceneId));
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    return window;
 }
 
 std::shared_ptr<uikit::AlertController> presentedAlert(const uikit::ViewController& controller) {

@@ -6,6 +6,7 @@
 #include "platform/support/TemporaryDirectory.h"
 #include "uikit/controllers/AlertController.h"
 #include "uikit/controllers/ViewController.h"
+#include "uikit/controllers/Window.h"
 
 namespace testsupport {
 
@@ -42,6 +43,9 @@ class AppEnvironment {
         return controller;
     }
     static std::shared_ptr<uikit::ViewController> instantiateScene(const std::string& sceneId);
+
+    // A key window the size of the main screen with that scene as its root, laid out.
+    static std::shared_ptr<uikit::Window> showScene(const std::string& sceneId);
 
   private:
     TemporaryDirectory data_;

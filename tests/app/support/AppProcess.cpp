@@ -1,9 +1,11 @@
 #include "app/support/AppProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,18 +52,47 @@ bool waitFor(const std::function<bool()>& condition) {
 
 }  // namespace
 
-AppProcess::AppProcess(const std::filesystem::path& dataHome) {
+AppProcess::AppProcess(const std::filesystem::path& dataHome, const Environment& environment,
+                       Screen screen, const std::filesystem::path& output) {
     const auto executable = foundation::FileLocations::executableDirectory() / "fenwo";
+    // The child's environment is made here: between fork and exec a child of a process with
+    // threads may only make async-signal-safe calls, which setenv is not.
+    Environment changes = environment;
+    changes.emplace_back("XDG_DATA_HOME", dataHome.string());
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const auto name = text.substr(0, text.find('='));
+        const bool replaced =
+            std::any_of(changes.begin(), changes.end(),
+                        [&name](const auto& change) { return change.first == name; });
+        // Without a screen the app runs without a window, whatever desktop the tests run on.
+        const bool display = name == "DISPLAY" || name == "WAYLAND_DISPLAY";
+        if (!replaced && (screen == Screen::display || !display)) {
+            entries.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : changes) {
+        entries.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& entry : entries) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>("fenwo"), nullptr};
+    const std::string outputPath = output.string();
+
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        if (freopen("/dev/null", "w", stdout) == nullptr) {
+        const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0) {
             _exit(126);
         }
-        execl(executable.c_str(), "fenwo", static_cast<char*>(nullptr));
+        execve(executable.c_str(), argv, envp.data());
         _exit(127);
     }
 }

@@ -4,15 +4,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
 // The real executable "fenwo" beside the test program, started as a process of its own with
-// its data under the given directory (XDG_DATA_HOME) and its standard output discarded. A
-// process still running when this is destroyed is killed.
+// its data under the given directory (XDG_DATA_HOME) and its standard output discarded. It
+// runs without a window unless asked to show one on the test's display, whatever desktop the
+// tests run under. A process still running when this is destroyed is killed.
 class AppProcess {
   public:
-    explicit AppProcess(const std::filesystem::path& dataHome);
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+    enum class Screen { none, display };
+
+    // `environment` adds variables to (or replaces them in) the test's own; `output` is the
+    // file its standard output goes to.
+    explicit AppProcess(const std::filesystem::path& dataHome, const Environment& environment = {},
+                        Screen screen = Screen::none,
+                        const std::filesystem::path& output = "/dev/null");
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

@@ -53,4 +53,19 @@ std::optional<Rect> inkBounds(const coregraphics::Bitmap& bitmap, const Rect& ar
     });
 }
 
+double largestDifference(const coregraphics::Bitmap& a, const coregraphics::Bitmap& b,
+                         const Rect& area) {
+    const double scale = a.scale();
+    double largest = 0;
+    for (int y = static_cast<int>(area.minY() * scale); y < area.maxY() * scale; ++y) {
+        for (int x = static_cast<int>(area.minX() * scale); x < area.maxX() * scale; ++x) {
+            const auto p = a.pixelAt(x, y);
+            const auto q = b.pixelAt(x, y);
+            largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
+                                std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
+        }
+    }
+    return largest;
+}
+
 }  // namespace testsupport

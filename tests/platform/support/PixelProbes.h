@@ -18,4 +18,9 @@ std::optional<coregraphics::Rect> inkBounds(const coregraphics::Bitmap& bitmap,
                                             const coregraphics::Color& background,
                                             double threshold = 0.1);
 
+// The largest difference of any colour component between two pictures of the same scale
+// within the area (in points).
+double largestDifference(const coregraphics::Bitmap& a, const coregraphics::Bitmap& b,
+                         const coregraphics::Rect& area);
+
 }  // namespace testsupport

@@ -11,10 +11,12 @@
 #include "uikit/controllers/TabBarController.h"
 #include "uikit/controllers/ViewController.h"
 #include "uikit/controllers/Window.h"
+#include "uikit/input/PointerInput.h"
 #include "uikit/views/Screen.h"
 
 namespace {
 
+using coregraphics::Point;
 using coregraphics::Rect;
 using uikit::NavigationController;
 using uikit::TabBarController;
@@ -332,6 +334,39 @@ TEST(TabBarTest, ReplacingTheTabsKeepsAValidSelection) {
     tabBar->setViewControllers({a});
     EXPECT_EQ(tabBar->selectedIndex(), 0u);
     EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST(TabBarTest, APressReleasedOnAnItemSelectsItsTab) {
+    struct Case {
+        std::string name;
+        Point down;
+        Point up;
+        std::size_t selected;
+    };
+    // Three slots of 130 points across the bar at y 761; the strip below y 810 is the home
+    // indicator's. The bar starts on the first tab.
+    const Case cases[] = {
+        {"a tap on the third item", {320, 785}, {322, 786}, 2},
+        {"a press moved off its item before release", {200, 785}, {60, 785}, 0},
+        {"a tap on the home indicator's strip", {320, 830}, {320, 830}, 0},
+        {"a press from the screen let go on an item", {320, 500}, {320, 785}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Events log;
+        auto tabBar = TabBarController::create();
+        tabBar->setViewControllers(
+            {Screen::create("a", log), Screen::create("b", log), Screen::create("c", log)});
+        auto window = Window::create();
+        window->setRootViewController(tabBar);
+        window->makeKeyAndVisible();
+        uikit::PointerInput pointer{window};
+        pointer.buttonDown(c.down, 1);
+        pointer.buttonUp(c.up, 1.1);
+        EXPECT_EQ(tabBar->selectedIndex(), c.selected);
+        EXPECT_EQ(tabBar->tabBar()->selectedIndex(), c.selected);
+        EXPECT_EQ(tabBar->view()->subviews().front(), tabBar->selectedViewController()->view());
+    }
 }
 
 TEST(WindowTest, TheRootViewFillsTheWindowAndTheWindowIsKeyOnceShown) {
