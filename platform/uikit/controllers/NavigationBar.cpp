@@ -12,9 +12,8 @@ namespace {
 const Font titleFont("System-Semibold", 17);
 
 // Each style's blue keeps 4.5:1 contrast with its bar, for text this small.
-Color styleTint(NavigationBar::BarStyle style) {
-    return style == NavigationBar::BarStyle::black ? Color::withRGBA(0.04, 0.52, 1)
-                                                   : Color::withRGBA(0, 0.4, 0.8);
+Color styleTint(BarStyle style) {
+    return style == BarStyle::black ? Color::withRGBA(0.04, 0.52, 1) : Color::withRGBA(0, 0.4, 0.8);
 }
 // The title stays clear of the back button on either side.
 constexpr View::CGFloat sideRoom = 100;

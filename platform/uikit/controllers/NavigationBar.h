@@ -5,6 +5,7 @@
 #include <string>
 
 #include "uikit/controllers/BackButton.h"
+#include "uikit/controllers/BarStyle.h"
 #include "uikit/views/View.h"
 
 namespace uikit {
@@ -17,9 +18,6 @@ namespace uikit {
 // owns it says what it shows and acts on the back button's touchUpInside.
 class NavigationBar : public View {
   public:
-    // Numbered as the platform numbers its bar styles.
-    enum class BarStyle { defaultStyle = 0, black = 1 };
-
     static constexpr CGFloat barHeight = 44;
 
     static std::shared_ptr<NavigationBar> create();

@@ -99,8 +99,8 @@ foundation::ClassInfo NavigationController::describeClass() {
             [](NavigationController& n, bool hidden) { n.setNavigationBarHidden(hidden, false); },
             [](const NavigationController& n) { return n.isNavigationBarHidden(); })
         .enumeration("navigationBarStyle", &NavigationController::setNavigationBarStyle,
-                     &NavigationController::navigationBarStyle,
-                     NavigationBar::BarStyle::defaultStyle, NavigationBar::BarStyle::black)
+                     &NavigationController::navigationBarStyle, BarStyle::defaultStyle,
+                     BarStyle::black)
         .build();
 }
 

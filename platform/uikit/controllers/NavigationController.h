@@ -45,8 +45,8 @@ class NavigationController : public ViewController {
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
     // The bar's style, kept by the bar itself; storyboards set it with "navigationBarStyle".
-    NavigationBar::BarStyle navigationBarStyle() const;
-    void setNavigationBarStyle(NavigationBar::BarStyle style);
+    BarStyle navigationBarStyle() const;
+    void setNavigationBarStyle(BarStyle style);
     // Over a shown bar, the status bar suits the bar: light content over a black one.
     StatusBarStyle preferredStatusBarStyle() const override;
 

@@ -31,17 +31,17 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/
     updateNavigationBar();
 }
 
-NavigationBar::BarStyle NavigationController::navigationBarStyle() const {
-    return navigationBar_ ? navigationBar_->barStyle() : NavigationBar::BarStyle::defaultStyle;
+BarStyle NavigationController::navigationBarStyle() const {
+    return navigationBar_ ? navigationBar_->barStyle() : BarStyle::defaultStyle;
 }
 
-void NavigationController::setNavigationBarStyle(NavigationBar::BarStyle style) {
+void NavigationController::setNavigationBarStyle(BarStyle style) {
     navigationBar()->setBarStyle(style);
 }
 
 StatusBarStyle NavigationController::preferredStatusBarStyle() const {
-    return navigationBarStyle() == NavigationBar::BarStyle::black ? StatusBarStyle::lightContent
-                                                                  : StatusBarStyle::defaultStyle;
+    return navigationBarStyle() == BarStyle::black ? StatusBarStyle::lightContent
+                                                   : StatusBarStyle::defaultStyle;
 }
 
 std::optional<std::string> NavigationController::backButtonTitle() const {

@@ -20,7 +20,7 @@ struct BarColors {
 
 // Unselected titles keep at least 4.5:1 against their bar; the black bar's tint is the
 // platform's dark-appearance blue, which does too.
-const BarColors& colorsFor(TabBar::BarStyle style) {
+const BarColors& colorsFor(BarStyle style) {
     static const BarColors light{{0.97, 0.97, 0.97, 0.94},
                                  {0, 0, 0, 0.3},
                                  Color::withRGBA(0, 0.478, 1),
@@ -29,7 +29,7 @@ const BarColors& colorsFor(TabBar::BarStyle style) {
                                 {1, 1, 1, 0.16},
                                 Color::withRGBA(0.04, 0.52, 1),
                                 Color::withWhite(0.62)};
-    return style == TabBar::BarStyle::black ? dark : light;
+    return style == BarStyle::black ? dark : light;
 }
 
 }  // namespace

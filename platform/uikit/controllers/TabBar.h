@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "uikit/controllers/BarStyle.h"
 #include "uikit/controllers/TabBarItem.h"
 #include "uikit/views/View.h"
 
@@ -17,9 +18,6 @@ namespace uikit {
 // part is left for the home indicator.
 class TabBar : public View {
   public:
-    // Numbered as the platform numbers its bar styles.
-    enum class BarStyle { defaultStyle = 0, black = 1 };
-
     // The bar's height above the home indicator's strip, and the strip's.
     static constexpr CGFloat barHeight = 49;
     static constexpr CGFloat homeIndicatorHeight = 34;

@@ -91,8 +91,8 @@ foundation::ClassInfo TabBarController::describeClass() {
     return foundation::ClassBuilder<T>("UITabBarController", "UIViewController")
         .withCoder([](foundation::Coder& c) { return makeWithCoder<T>(c); })
         .property("selectedIndex", &T::setSelectedIndex, &T::selectedIndex)
-        .enumeration("tabBarStyle", &T::setTabBarStyle, &T::tabBarStyle,
-                     TabBar::BarStyle::defaultStyle, TabBar::BarStyle::black)
+        .enumeration("tabBarStyle", &T::setTabBarStyle, &T::tabBarStyle, BarStyle::defaultStyle,
+                     BarStyle::black)
         .build();
 }
 

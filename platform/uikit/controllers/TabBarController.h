@@ -31,8 +31,8 @@ class TabBarController : public ViewController {
     void setSelectedViewController(const std::shared_ptr<ViewController>& controller);
 
     // The bar's style, kept by the bar itself; storyboards set it with "tabBarStyle".
-    TabBar::BarStyle tabBarStyle() const { return tabBar_->barStyle(); }
-    void setTabBarStyle(TabBar::BarStyle style) { tabBar_->setBarStyle(style); }
+    BarStyle tabBarStyle() const { return tabBar_->barStyle(); }
+    void setTabBarStyle(BarStyle style) { tabBar_->setBarStyle(style); }
 
     void viewWillAppear(bool animated) override;
 

@@ -292,7 +292,7 @@ TEST(TabBarTest, EachStyleDrawsItsBarWithReadableTitles) {
         };
         return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
     };
-    for (auto style : {uikit::TabBar::BarStyle::defaultStyle, uikit::TabBar::BarStyle::black}) {
+    for (auto style : {uikit::BarStyle::defaultStyle, uikit::BarStyle::black}) {
         auto bar = uikit::TabBar::create();
         bar->setFrame(Rect(0, 0, 200, uikit::TabBar::barHeight));
         std::vector<std::shared_ptr<uikit::TabBarItem>> items;
@@ -305,15 +305,15 @@ TEST(TabBarTest, EachStyleDrawsItsBarWithReadableTitles) {
         EXPECT_EQ(bar->barStyle(), style);
         const auto picture = uikit::snapshotView(*bar);
         const auto fill = picture.colorAtPoint({100, 10});
-        EXPECT_EQ(luminance(fill) < 0.05, style == uikit::TabBar::BarStyle::black);
+        EXPECT_EQ(luminance(fill) < 0.05, style == uikit::BarStyle::black);
         // The darkest (light bar) or lightest (dark bar) pixel of the second title.
         const Rect title = bar->itemRect(1);
         double extreme = luminance(fill);
         for (double y = title.maxY() - 16; y < title.maxY(); y += 0.5) {
             for (double x = title.minX(); x < title.maxX(); x += 0.5) {
                 const double l = luminance(picture.colorAtPoint({x, y}));
-                extreme = style == uikit::TabBar::BarStyle::black ? std::max(extreme, l)
-                                                                  : std::min(extreme, l);
+                extreme =
+                    style == uikit::BarStyle::black ? std::max(extreme, l) : std::min(extreme, l);
             }
         }
         const double lighter = std::max(extreme, luminance(fill));

@@ -219,7 +219,7 @@ TEST_F(StoryboardTest, RelationshipsBuildNavigationRootsAndTabsInOrder) {
     ASSERT_EQ(tabs->viewControllers().size(), 2u);
     EXPECT_EQ(tabs->viewControllers()[0]->className(), "ProbeController");
     EXPECT_EQ(tabs->viewControllers()[1]->className(), "UIViewController");
-    EXPECT_EQ(tabs->tabBar()->barStyle(), uikit::TabBar::BarStyle::black);
+    EXPECT_EQ(tabs->tabBar()->barStyle(), uikit::BarStyle::black);
 }
 
 TEST_F(StoryboardTest, SeguesPushOntoTheNavigationStackOrPresent) {
