@@ -30,16 +30,20 @@ struct ShownScene {
 };
 
 std::vector<ShownScene> showEveryScene() {
-    auto storyboard = uikit::Storyboard::named("Main");
     std::vector<ShownScene> shown;
-    for (const auto& scene : storyboard->sceneNames()) {
-        auto window = uikit::Window::create(uikit::Screen::main().bounds());
-        window->setRootViewController(storyboard->instantiateScene(scene.id));
-        window->makeKeyAndVisible();
-        window->layoutIfNeeded();
-        shown.push_back({scene.id, window});
+    for (const auto& scene : uikit::Storyboard::named("Main")->sceneNames()) {
+        shown.push_back({scene.id, testsupport::AppEnvironment::showScene(scene.id)});
     }
     return shown;
+}
+
+// The tab bar controller the app shows after sign-in, in a window of its own.
+std::shared_ptr<uikit::Window> showTabBar() {
+    auto window = uikit::Window::create(uikit::Screen::main().bounds());
+    window->setRootViewController(
+        uikit::Storyboard::named("Main")->instantiateViewController("MainTabBar"));
+    window->makeKeyAndVisible();
+    return window;
 }
 
 // Where the view lies in its window.
@@ -305,12 +309,9 @@ TEST(SceneSnapshotTest, EveryLabelContrastsWithWhatLiesBehindIt) {
 // it, except in lists that scroll under it.
 TEST(SceneSnapshotTest, EveryTabKeepsItsContentAboveTheTabBar) {
     testsupport::AppEnvironment environment;
-    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(
-        uikit::Storyboard::named("Main")->instantiateViewController("MainTabBar"));
+    auto window = showTabBar();
+    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(window->rootViewController());
     ASSERT_NE(tabs, nullptr);
-    auto window = uikit::Window::create(uikit::Screen::main().bounds());
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
     for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
         tabs->setSelectedIndex(i);
         window->layoutIfNeeded();
@@ -329,12 +330,9 @@ TEST(SceneSnapshotTest, EveryTabKeepsItsContentAboveTheTabBar) {
 
 TEST(SceneSnapshotTest, TheMainTabBarShowsItsTabsWithTheSelectedOneTinted) {
     testsupport::AppEnvironment environment;
-    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(
-        uikit::Storyboard::named("Main")->instantiateViewController("MainTabBar"));
+    auto window = showTabBar();
+    auto tabs = std::dynamic_pointer_cast<uikit::TabBarController>(window->rootViewController());
     ASSERT_NE(tabs, nullptr);
-    auto window = uikit::Window::create(uikit::Screen::main().bounds());
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
 
     const auto& bar = tabs->tabBar();
     std::vector<std::string> titles;
