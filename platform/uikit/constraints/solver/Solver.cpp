@@ -11,6 +11,9 @@ namespace uikit::layout {
 
 namespace {
 
+// A dual pivot element at least this fraction of its row's largest coefficient.
+constexpr double fairElement = 1.0e-3;
+
 void requireFinite(double value, const char* what) {
     if (!std::isfinite(value)) {
         throw std::invalid_argument(std::string(what) + " is not finite");
@@ -40,8 +43,12 @@ std::optional<Conflict> Solver::addConstraint(const Constraint& constraint) {
     if (constraints_.contains(constraint)) {
         return std::nullopt;
     }
+    return add(constraint, nextOrder_++);
+}
+
+std::optional<Conflict> Solver::add(const Constraint& constraint, std::uint64_t order) {
     Record record;
-    record.order = nextOrder_++;
+    record.order = order;
     Row row = createRow(constraint, record);
     Symbol subject = chooseSubject(row, record);
     if (!subject.isValid() &&
@@ -119,13 +126,16 @@ std::optional<Conflict> Solver::setConstant(const Constraint& constraint, double
     }
     double shift = (constant - record.constant) / record.markerCoefficient;
     infeasible_.clear();
-    Symbol broken = shiftMarker(record.marker, shift);
-    if (!broken.isValid()) {
-        broken = dualOptimize();
+    Repair repair{shiftMarker(record.marker, shift)};
+    if (!repair.broken.isValid()) {
+        repair = dualOptimize();
     }
-    if (broken.isValid()) {
-        std::vector<Symbol> certificate{broken};
-        for (const Row::Cell& cell : tableau_.row(broken).cells()) {
+    if (repair.gaveUp) {
+        return setConstantAfresh(constraint, constant);
+    }
+    if (repair.broken.isValid()) {
+        std::vector<Symbol> certificate{repair.broken};
+        for (const Row::Cell& cell : tableau_.row(repair.broken).cells()) {
             certificate.push_back(cell.symbol);
         }
         // The old constant held, so shifting back leaves a basis the dual simplex can repair.
@@ -136,12 +146,57 @@ std::optional<Conflict> Solver::setConstant(const Constraint& constraint, double
                 infeasible_.push_back(basic);
             }
         }
-        dualOptimize();
+        if (dualOptimize().gaveUp) {
+            static_cast<void>(rebuild(constraint));
+        } else {
+            optimize(objective_);
+        }
         return Conflict(constraint, requiredOwners(certificate, constraint));
     }
+    // The dual simplex may have taken a larger pivot element over a lower ratio.
+    optimize(objective_);
     record.constant = constant;
     constraint.setConstant(constant);
     return std::nullopt;
+}
+
+// The dual simplex could not settle the new constant: the tableau is built again from the
+// constraints, with this one last so that a conflict is its own.
+std::optional<Conflict> Solver::setConstantAfresh(const Constraint& constraint, double constant) {
+    std::uint64_t order = constraints_.at(constraint).order;
+    double old = constraint.constant();
+    constraint.setConstant(constant);
+    std::optional<Conflict> conflict = rebuild(constraint);
+    if (conflict) {
+        constraint.setConstant(old);
+        static_cast<void>(add(constraint, order));
+    }
+    return conflict;
+}
+
+std::optional<Conflict> Solver::rebuild(const Constraint& last) {
+    std::vector<std::pair<std::uint64_t, Constraint>> ordered;
+    std::uint64_t lastOrder = 0;
+    for (const auto& [constraint, record] : constraints_) {
+        if (constraint == last) {
+            lastOrder = record.order;
+        } else {
+            ordered.emplace_back(record.order, constraint);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+    tableau_ = Tableau();
+    objective_ = Objective();
+    infeasible_.clear();
+    constraints_.clear();
+    variables_.clear();
+    variableIndex_.clear();
+    for (const auto& [order, constraint] : ordered) {
+        // They held together in the old tableau.
+        static_cast<void>(add(constraint, order));
+    }
+    return add(last, lastOrder);
 }
 
 bool Solver::addEditVariable(const Variable& variable, Strength strength) {
@@ -379,23 +434,34 @@ void Solver::optimize(Objective& objective) {
     infeasible_.clear();
 }
 
-// The restricted row that limits the entering symbol first; ties go to the lowest symbol.
+// The restricted row that limits the entering symbol first. An element counts only where it is
+// not negligible beside both its column and its own row: noise left in a row by the arithmetic
+// that made it grows with that row's numbers. Of rows that limit it about as soon, the one with
+// the largest element leaves, which divides the rows by the most and keeps them small; then the
+// lowest symbol.
 Symbol Solver::leavingSymbol(Symbol entering) const {
     Symbol leaving;
     double lowest = std::numeric_limits<double>::infinity();
+    double largestElement = 0.0;
     double scale = tableau_.columnScale(entering);
     for (Symbol basic : tableau_.column(entering)) {
         if (basic.isExternal()) {
             continue;
         }
         const Row& row = tableau_.row(basic);
-        double coefficient = row.coefficientFor(entering);
-        if (coefficient < 0.0 && !Row::negligible(coefficient, scale)) {
-            double ratio = -row.constant() / coefficient;
-            if (ratio < lowest) {
-                lowest = ratio;
-                leaving = basic;
-            }
+        double element = -row.coefficientFor(entering);
+        if (element <= 0.0 || Row::negligible(element, scale)) {
+            continue;
+        }
+        double ratio = row.constant() / element;
+        bool tie = leaving.isValid() &&
+                   Row::negligible(ratio - lowest, std::max(std::fabs(ratio), std::fabs(lowest)));
+        // The row's scale is read last, as reading it walks the row.
+        if ((tie ? element > largestElement : ratio < lowest) &&
+            !Row::negligible(element, row.largestCoefficient())) {
+            lowest = ratio;
+            leaving = basic;
+            largestElement = element;
         }
     }
     return leaving;
@@ -451,43 +517,61 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
 }
 
 // The dual simplex, after constants changed: each restricted row with a negative constant
-// leaves the basis, lowest symbol first (the dual form of Bland's rule), for the symbol that
-// keeps the objective optimal.
-Symbol Solver::dualOptimize() {
-    while (!infeasible_.empty()) {
-        auto lowest = std::min_element(infeasible_.begin(), infeasible_.end());
-        Symbol leaving = *lowest;
-        *lowest = infeasible_.back();
-        infeasible_.pop_back();
+// leaves the basis, lowest symbol first, for the symbol that keeps the objective optimal.
+// Round-off, and the preference for large pivot elements, can lead it round a loop of pivots;
+// past a budget like optimize()'s it gives up, and the caller builds the tableau again.
+Solver::Repair Solver::dualOptimize() {
+    std::size_t budget = 8 * tableau_.symbolCount() + 64;
+    for (std::size_t step = 0; !infeasible_.empty(); ++step) {
+        Symbol leaving = *std::min_element(infeasible_.begin(), infeasible_.end());
+        // A row can be flagged again by every pivot that leaves it negative.
+        std::erase(infeasible_, leaving);
         if (!tableau_.isBasic(leaving) || tableau_.row(leaving).constant() >= -Row::epsilon) {
             continue;
+        }
+        if (step >= budget) {
+            infeasible_.clear();
+            return Repair{Symbol(), true};
         }
         Symbol entering = dualEnteringSymbol(tableau_.row(leaving));
         if (!entering.isValid()) {
             // Nothing can raise the row to zero: the required constraints contradict.
-            return leaving;
+            return Repair{leaving};
         }
         pivot(entering, leaving);
     }
-    return Symbol();
+    return Repair{};
 }
 
-// Pivot elements negligible beside the row's largest coefficient are round-off, not a way to
-// raise the row.
+// The symbol that raises the row to zero and keeps the objective optimal: the lowest ratio of
+// objective coefficient to element, and of equal ratios the largest element. Pivot elements
+// negligible beside the row's largest coefficient are round-off, not a way to raise the row.
+// Small ones are real but divide the rows by little more than noise, so they are taken only
+// when no element of a fair size can raise the row; passing over a lower ratio for a larger
+// element may leave the objective short of optimal, which the primal simplex then settles.
 Symbol Solver::dualEnteringSymbol(const Row& row) const {
-    Symbol entering;
-    double divisor = 0.0;
     double scale = row.largestCoefficient();
-    for (const Row::Cell& cell : row.cells()) {
-        if (cell.coefficient > 0.0 && !Row::negligible(cell.coefficient, scale) &&
-            cell.symbol.isPivotable() &&
-            (!entering.isValid() ||
-             objective_.ratioLess(cell.symbol, cell.coefficient, entering, divisor))) {
-            entering = cell.symbol;
-            divisor = cell.coefficient;
+    for (double floor : {fairElement * scale, 0.0}) {
+        Symbol entering;
+        double divisor = 0.0;
+        for (const Row::Cell& cell : row.cells()) {
+            if (cell.coefficient <= floor || Row::negligible(cell.coefficient, scale) ||
+                !cell.symbol.isPivotable()) {
+                continue;
+            }
+            if (!entering.isValid() ||
+                objective_.ratioLess(cell.symbol, cell.coefficient, entering, divisor) ||
+                (cell.coefficient > divisor &&
+                 !objective_.ratioLess(entering, divisor, cell.symbol, cell.coefficient))) {
+                entering = cell.symbol;
+                divisor = cell.coefficient;
+            }
+        }
+        if (entering.isValid()) {
+            return entering;
         }
     }
-    return entering;
+    return Symbol();
 }
 
 // A new constant c' for a constraint whose marker m has coefficient a in the constraint's

@@ -23,8 +23,10 @@ namespace uikit::layout {
 // touches only the rows that mention it, and a new constant or suggested value shifts the
 // rows of the constraint's marker symbol and is repaired by the dual simplex.
 //
-// Results are deterministic: every choice between symbols goes to the lowest symbol number,
-// and symbols are numbered in the order the solver meets them.
+// Results are deterministic: of pivots that do about as well the one with the largest element
+// is taken, every other choice between symbols goes to the lowest symbol number, and symbols
+// are numbered in the order the solver meets them. Should the dual simplex ever fail to settle
+// a new constant, the tableau is built again from the constraints in the order they were added.
 class Solver {
   public:
     Solver() = default;
@@ -80,6 +82,11 @@ class Solver {
         int uses;
     };
 
+    std::optional<Conflict> add(const Constraint& constraint, std::uint64_t order);
+    std::optional<Conflict> setConstantAfresh(const Constraint& constraint, double constant);
+    // Builds the tableau again from the constraints themselves, in the order they were added
+    // and `last` after them; returns why `last` could not be added again, if it could not.
+    std::optional<Conflict> rebuild(const Constraint& last);
     Row createRow(const Constraint& constraint, Record& record);
     Symbol chooseSubject(const Row& row, const Record& record) const;
     bool addWithArtificialVariable(const Row& row, std::vector<Symbol>& certificate);
@@ -94,8 +101,13 @@ class Solver {
     void optimize(Objective& objective);
     Symbol leavingSymbol(Symbol entering) const;
     Symbol markerLeavingSymbol(Symbol marker) const;
-    // Repairs the rows in infeasible_; returns the row that cannot be repaired, if any.
-    Symbol dualOptimize();
+    // What the dual simplex made of the rows in infeasible_: the row it cannot repair, if any,
+    // or that it gave up.
+    struct Repair {
+        Symbol broken;
+        bool gaveUp = false;
+    };
+    Repair dualOptimize();
     Symbol dualEnteringSymbol(const Row& row) const;
     // Moves the constraint's marker as a change of its constant by `shift / coefficient` does;
     // returns the row of a dummy symbol that the move makes non-zero, if any.

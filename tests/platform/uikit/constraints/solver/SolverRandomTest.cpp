@@ -128,14 +128,21 @@ TEST(SolverRandomTest, IncrementalChangesReachTheOptimumOfASolveFromScratch) {
     EXPECT_GT(constraints.size(), 30u);
 }
 
+// What a random walk over large systems met, so that a test can tell it met enough.
+struct WalkCounts {
+    int refusedContradictions = 0;
+    int suggestions = 0;
+};
+
 // Systems of the shape that real layouts stress the solver with, many times over: tens of
 // variables, coefficients that are not 1, constraints at every priority, and a random walk of
 // additions, removals, new constants and suggested values. Pivots on such systems leave
 // coefficients of round-off size in the rows; whatever the walk does, the required constraints
 // in the solver must hold, and a required constraint that plainly contradicts one of them
 // (the same terms, a range that does not meet its range) must be refused.
-TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) {
-    std::mt19937 random(7356);
+WalkCounts walkRandomSystems(unsigned seed, int systems, int (*stepsOfSystem)(int)) {
+    WalkCounts counts;
+    std::mt19937 random(seed);
     auto pick = [&](int count) {
         return static_cast<int>(random() % static_cast<unsigned>(count));
     };
@@ -163,9 +170,7 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
         return Constraint(terms, relation, constant);
     };
 
-    int refusedContradictions = 0;
-    int suggestions = 0;
-    for (int system = 0; system < 300; ++system) {
+    for (int system = 0; system < systems; ++system) {
         SCOPED_TRACE("system " + std::to_string(system));
         std::vector<Variable> variables;
         int variableCount = 20 + pick(41);
@@ -184,10 +189,7 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
 
         Solver solver;
         std::vector<Constraint> constraints;
-        std::vector<Variable> edited;
-        // Some walks run long: round-off that the solver mishandles takes a hundred steps and
-        // more to break a constraint.
-        int steps = system < 30 ? 150 : 60;
+        int steps = stepsOfSystem(system);
         for (int step = 0; step < steps; ++step) {
             int operation = pick(20);
             if (operation < 9 || constraints.empty()) {
@@ -197,7 +199,7 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
                 }
             } else if (operation < 12) {
                 auto victim = constraints.begin() + pick(static_cast<int>(constraints.size()));
-                ASSERT_TRUE(solver.removeConstraint(*victim));
+                EXPECT_TRUE(solver.removeConstraint(*victim));
                 constraints.erase(victim);
             } else if (operation < 15) {
                 const Constraint& constraint =
@@ -211,19 +213,18 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
             } else if (operation < 18) {
                 const Variable& variable = variables[pick(variableCount)];
                 if (!solver.hasEditVariable(variable)) {
-                    ASSERT_TRUE(
+                    EXPECT_TRUE(
                         solver.addEditVariable(variable, Strength(priorities[3 + pick(7)])));
-                    edited.push_back(variable);
                 }
-                ASSERT_TRUE(solver.suggestValue(variable, number(500)));
-                ++suggestions;
+                EXPECT_TRUE(solver.suggestValue(variable, number(500)));
+                ++counts.suggestions;
             } else {
                 const Constraint& present = constraints[pick(static_cast<int>(constraints.size()))];
                 if (present.strength().isRequired()) {
                     Constraint contrary = contradiction(present);
                     EXPECT_TRUE(solver.addConstraint(contrary).has_value())
                         << contrary.description() << " beside " << present.description();
-                    ++refusedContradictions;
+                    ++counts.refusedContradictions;
                 }
             }
             solver.updateVariables();
@@ -233,14 +234,32 @@ TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) 
                         << "step " << step << ": " << constraint.description();
                 }
             }
-            if (HasFailure()) {
-                return;
+            if (::testing::Test::HasFailure()) {
+                return counts;
             }
         }
     }
+    return counts;
+}
+
+TEST(SolverRandomTest, RequiredConstraintsHoldThroughRandomWalksOnLargeSystems) {
+    // Some walks run long: round-off that the solver mishandles takes a hundred steps and more
+    // to break a constraint.
+    WalkCounts counts =
+        walkRandomSystems(7356, 300, [](int system) { return system < 30 ? 150 : 60; });
     // The walks meet what they are meant to meet often enough to mean something.
-    EXPECT_GT(refusedContradictions, 300);
-    EXPECT_GT(suggestions, 1000);
+    EXPECT_GT(counts.refusedContradictions, 300);
+    EXPECT_GT(counts.suggestions, 1000);
+}
+
+// Hundreds of changes to one tableau. Its numbers grow far from those of the constraints, and
+// pivots on elements of round-off size, or on small ones where larger would do, break required
+// constraints by whole units. The dual simplex could also go round a loop of pivots for ever
+// after a suggested value; on this seed it gives up once and the tableau is built again.
+TEST(SolverRandomTest, RequiredConstraintsHoldThroughLongEditHistories) {
+    WalkCounts counts = walkRandomSystems(3, 10, [](int) { return 300; });
+    EXPECT_GT(counts.refusedContradictions, 50);
+    EXPECT_GT(counts.suggestions, 300);
 }
 
 }  // namespace
