@@ -1,11 +1,9 @@
 #pragma once
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
+
+#include "certificates/CertificateFactory.h"
 
 namespace backend {
 
@@ -24,8 +22,8 @@ class TlsIdentity {
     EVP_PKEY* key() const { return key_.get(); }
     const std::filesystem::path& authorityFile() const { return authorityFile_; }
 
-    using CertificatePointer = std::unique_ptr<X509, decltype(&X509_free)>;
-    using KeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+    using CertificatePointer = certificates::CertificateFactory::CertificatePointer;
+    using KeyPointer = certificates::CertificateFactory::KeyPointer;
 
   private:
     TlsIdentity(CertificatePointer certificate, KeyPointer key,

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-
-#include <memory>
 #include <string>
+
+#include "certificates/CertificateFactory.h"
 
 namespace testsupport {
 
@@ -13,8 +11,8 @@ namespace testsupport {
 // written to disk.
 class CertificateAuthority {
   public:
-    using CertificatePointer = std::unique_ptr<X509, decltype(&X509_free)>;
-    using KeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+    using CertificatePointer = certificates::CertificateFactory::CertificatePointer;
+    using KeyPointer = certificates::CertificateFactory::KeyPointer;
 
     // A server certificate with its key.
     struct Issued {
