@@ -72,7 +72,7 @@ std::optional<Conflict> Solver::add(const Constraint& constraint, std::uint64_t 
         tableau_.addRow(subject, std::move(row));
     } else {
         std::vector<Symbol> certificate;
-        if (!addWithArtificialVariable(row, certificate)) {
+        if (!addWithArtificialVariable(row, constraint.constant(), certificate)) {
             forget(constraint, record);
             optimize(objective_);
             return Conflict(constraint, requiredOwners(certificate, constraint));
@@ -311,16 +311,23 @@ Symbol Solver::chooseSubject(const Row& row, const Record& record) const {
 }
 
 // Phase one of the simplex for a row without a ready subject: an artificial slack is set
-// equal to the row and minimised. The constraint can hold exactly when it reaches zero, that
-// is, a value negligible beside where it started. If it cannot, the artificial row is dropped;
-// the other rows then still describe exactly the constraints before, and the artificial row's
-// symbols name the markers of the required constraints that stand in the way.
-bool Solver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& certificate) {
+// equal to the row and minimised. The constraint can hold exactly when it reaches zero. Its
+// least value is how far the constraint is from what the others allow, in the constraint's
+// own units; so it counts as zero when negligible beside the constraint's constant (the
+// row's start grows with the values the variables have now, which say nothing of that), or
+// when it is only the round-off of the numbers it was computed from. If it cannot reach
+// zero, the artificial row is dropped; the other rows then still describe exactly the
+// constraints before, and the artificial row's symbols name the markers of the required
+// constraints that stand in the way.
+bool Solver::addWithArtificialVariable(const Row& row, double constant,
+                                       std::vector<Symbol>& certificate) {
     Symbol artificial = tableau_.newSymbol(SymbolKind::slack);
     tableau_.addRow(artificial, row);
     artificial_.emplace(row);
     optimize(*artificial_);
-    bool success = Row::negligible(artificial_->constant(), row.constant());
+    double least = artificial_->constant();
+    bool success =
+        Row::negligible(least, std::fabs(constant)) || Row::cancels(least, row.constant());
     artificial_.reset();
     if (tableau_.isBasic(artificial)) {
         Row artificialRow = tableau_.takeRow(artificial);
@@ -435,27 +442,30 @@ void Solver::optimize(Objective& objective) {
 }
 
 // The restricted row that limits the entering symbol first. An element counts only where it is
-// not negligible beside both its column and its own row: noise left in a row by the arithmetic
-// that made it grows with that row's numbers. Of rows that limit it about as soon, the one with
-// the largest element leaves, which divides the rows by the most and keeps them small; then the
-// lowest symbol.
+// not negligible beside its own row: noise left in a row by the arithmetic that made it grows
+// with that row's numbers. (Beside its column it could be a true element that one huge entry
+// elsewhere dwarfs, and passing its row over would leave that row negative.) Of rows that
+// limit the symbol equally soon, the one with the largest element leaves, which divides the
+// rows by the most and keeps them small; then the lowest symbol.
 Symbol Solver::leavingSymbol(Symbol entering) const {
     Symbol leaving;
     double lowest = std::numeric_limits<double>::infinity();
     double largestElement = 0.0;
-    double scale = tableau_.columnScale(entering);
     for (Symbol basic : tableau_.column(entering)) {
         if (basic.isExternal()) {
             continue;
         }
         const Row& row = tableau_.row(basic);
         double element = -row.coefficientFor(entering);
-        if (element <= 0.0 || Row::negligible(element, scale)) {
+        // Negligible beside any row.
+        if (element <= 0.0 || Row::negligible(element, 0.0)) {
             continue;
         }
         double ratio = row.constant() / element;
+        // Ratios are equal only to within their own round-off: constants are large where the
+        // variables are, and a row whose ratio is lower by a part in 1e8 still goes negative.
         bool tie = leaving.isValid() &&
-                   Row::negligible(ratio - lowest, std::max(std::fabs(ratio), std::fabs(lowest)));
+                   Row::cancels(ratio - lowest, std::max(std::fabs(ratio), std::fabs(lowest)));
         // The row's scale is read last, as reading it walks the row.
         if ((tie ? element > largestElement : ratio < lowest) &&
             !Row::negligible(element, row.largestCoefficient())) {
@@ -577,7 +587,9 @@ Symbol Solver::dualEnteringSymbol(const Row& row) const {
 // A new constant c' for a constraint whose marker m has coefficient a in the constraint's
 // original row is the old row with m replaced by m - (c' - c) / a. Every row is a combination
 // of original rows, and m is in only one of them, so each row that mentions m moves by its
-// coefficient of m times the shift, and m's own row (if it is basic) by the shift itself.
+// coefficient of m times the shift, and m's own row (if it is basic) by the shift itself. The
+// rows of basic dummies hold only dummies: any other symbol there is round-off, and a dummy's
+// row is not moved (and broken) by it.
 Symbol Solver::shiftMarker(Symbol marker, double shift) {
     Symbol broken;
     auto move = [&](Symbol basic, double delta) {
@@ -593,7 +605,13 @@ Symbol Solver::shiftMarker(Symbol marker, double shift) {
         move(marker, shift);
     } else {
         for (Symbol basic : tableau_.column(marker)) {
-            move(basic, -tableau_.row(basic).coefficientFor(marker) * shift);
+            const Row& row = tableau_.row(basic);
+            double coefficient = row.coefficientFor(marker);
+            if (basic.isDummy() && !marker.isDummy() &&
+                Row::negligible(coefficient, row.largestCoefficient())) {
+                continue;
+            }
+            move(basic, -coefficient * shift);
         }
     }
     return broken;

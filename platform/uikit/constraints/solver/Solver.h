@@ -89,7 +89,8 @@ class Solver {
     std::optional<Conflict> rebuild(const Constraint& last);
     Row createRow(const Constraint& constraint, Record& record);
     Symbol chooseSubject(const Row& row, const Record& record) const;
-    bool addWithArtificialVariable(const Row& row, std::vector<Symbol>& certificate);
+    bool addWithArtificialVariable(const Row& row, double constant,
+                                   std::vector<Symbol>& certificate);
     void forget(const Constraint& constraint, const Record& record);
     void discard(Symbol symbol);
 
