@@ -2,7 +2,6 @@
 // constants, edit variables suggested values, and required constraints that contradict one
 // present. Whatever the run, the solver ends every change, every required constraint in it
 // holds (to well within round-off of its own numbers) and each contradiction is refused.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/support/ConstraintViolation.h"
 #include "uikit/constraints/solver/Solver.h"
 
 namespace {
 
 using namespace uikit::layout;
+using testsupport::relativeViolation;
 
 constexpr int variableCount = 8;
 // Far above the round-off hundreds of changes leave, far below a constraint plainly broken.
@@ -45,29 +46,6 @@ class Reader {
     std::size_t size_;
     std::size_t position_ = 0;
 };
-
-double relativeViolation(const Constraint& constraint) {
-    double value = 0;
-    double scale = std::max(1.0, std::fabs(constraint.constant()));
-    for (const Term& term : constraint.terms()) {
-        double product = term.coefficient() * term.variable().value();
-        value += product;
-        scale = std::max(scale, std::fabs(product));
-    }
-    double difference = value - constraint.constant();
-    switch (constraint.relation()) {
-        case Relation::lessThanOrEqual:
-            difference = std::max(0.0, difference);
-            break;
-        case Relation::greaterThanOrEqual:
-            difference = std::max(0.0, -difference);
-            break;
-        case Relation::equal:
-            difference = std::fabs(difference);
-            break;
-    }
-    return difference / scale;
-}
 
 [[noreturn]] void fail(const std::string& what, const Constraint& constraint) {
     std::fprintf(stderr, "%s: %s\n", what.c_str(), constraint.description().c_str());

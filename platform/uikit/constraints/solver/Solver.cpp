@@ -175,24 +175,16 @@ std::optional<Conflict> Solver::setConstantAfresh(const Constraint& constraint, 
 }
 
 std::optional<Conflict> Solver::rebuild(const Constraint& last) {
-    std::vector<std::pair<std::uint64_t, Constraint>> ordered;
-    std::uint64_t lastOrder = 0;
-    for (const auto& [constraint, record] : constraints_) {
-        if (constraint == last) {
-            lastOrder = record.order;
-        } else {
-            ordered.emplace_back(record.order, constraint);
-        }
-    }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+    std::uint64_t lastOrder = constraints_.at(last).order;
+    std::vector<std::pair<std::uint64_t, Constraint>> others = inOrderAdded(
+        [&](const Constraint& constraint, const Record&) { return !(constraint == last); });
     tableau_ = Tableau();
     objective_ = Objective();
     infeasible_.clear();
     constraints_.clear();
     variables_.clear();
     variableIndex_.clear();
-    for (const auto& [order, constraint] : ordered) {
+    for (const auto& [order, constraint] : others) {
         // They held together in the old tableau.
         static_cast<void>(add(constraint, order));
     }
@@ -421,10 +413,9 @@ void Solver::optimize(Objective& objective) {
     // round-off; it is passed over until the next pivot changes the tableau.
     std::vector<Symbol> unlimited;
     // Bland's rule cannot cycle in exact arithmetic, but a tableau whose numbers round-off has
-    // grown into can lead it round a loop of pivots. A few times the number of symbols is far
-    // more pivots than an optimisation takes otherwise; past that, the basis (which every pivot
-    // kept feasible) is as good as the simplex will make it.
-    std::size_t budget = 8 * tableau_.symbolCount() + 64;
+    // grown into can lead it round a loop of pivots. Past the budget, the basis (which every
+    // pivot kept feasible) is as good as the simplex will make it.
+    std::size_t budget = pivotBudget();
     for (std::size_t step = 0; step < budget; ++step) {
         Symbol entering = objective.enteringSymbol(tableau_, unlimited);
         if (!entering.isValid()) {
@@ -529,9 +520,9 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
 // The dual simplex, after constants changed: each restricted row with a negative constant
 // leaves the basis, lowest symbol first, for the symbol that keeps the objective optimal.
 // Round-off, and the preference for large pivot elements, can lead it round a loop of pivots;
-// past a budget like optimize()'s it gives up, and the caller builds the tableau again.
+// past its budget it gives up, and the caller builds the tableau again.
 Solver::Repair Solver::dualOptimize() {
-    std::size_t budget = 8 * tableau_.symbolCount() + 64;
+    std::size_t budget = pivotBudget();
     for (std::size_t step = 0; !infeasible_.empty(); ++step) {
         Symbol leaving = *std::min_element(infeasible_.begin(), infeasible_.end());
         // A row can be flagged again by every pivot that leaves it negative.
@@ -627,20 +618,33 @@ std::vector<Constraint> Solver::requiredOwners(const std::vector<Symbol>& symbol
     auto mentioned = [&](Symbol marker) {
         return marker.isValid() && std::binary_search(ids.begin(), ids.end(), marker.id);
     };
-    std::vector<std::pair<std::uint64_t, Constraint>> owners;
-    for (const auto& [constraint, record] : constraints_) {
-        if (constraint.strength().isRequired() && !(constraint == except) &&
-            (mentioned(record.marker) || mentioned(record.other))) {
-            owners.emplace_back(record.order, constraint);
-        }
-    }
-    std::sort(owners.begin(), owners.end(),
-              [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
     std::vector<Constraint> result;
-    for (const auto& owner : owners) {
+    for (const auto& owner : inOrderAdded([&](const Constraint&constraint, const Record&record) {
+             return constraint.strength().isRequired() && !(constraint == except) &&
+                    (mentioned(record.marker) || mentioned(record.other));
+         })) {
         result.push_back(owner.second);
     }
     return result;
+}
+
+std::vector<std::pair<std::uint64_t, Constraint>> Solver::inOrderAdded(
+    const std::function<bool(const Constraint&, const Record&)>& wanted) const {
+    std::vector<std::pair<std::uint64_t, Constraint>> found;
+    for (const auto& [constraint, record] : constraints_) {
+        if (wanted(constraint, record)) {
+            found.emplace_back(record.order, constraint);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+    return found;
+}
+
+// A few times the number of symbols: far more pivots than an optimisation takes unless
+// round-off leads it round a loop.
+std::size_t Solver::pivotBudget() const {
+    return 8 * tableau_.symbolCount() + 64;
 }
 
 }  // namespace uikit::layout

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "uikit/constraints/solver/Conflict.h"
@@ -113,6 +115,12 @@ class Solver {
     // Moves the constraint's marker as a change of its constant by `shift / coefficient` does;
     // returns the row of a dummy symbol that the move makes non-zero, if any.
     Symbol shiftMarker(Symbol marker, double shift);
+
+    // The constraints in the solver that are wanted, with their order numbers, in the order
+    // they were added.
+    std::vector<std::pair<std::uint64_t, Constraint>> inOrderAdded(
+        const std::function<bool(const Constraint&, const Record&)>& wanted) const;
+    std::size_t pivotBudget() const;
 
     // The required constraints in the solver (other than `except`) whose markers are among
     // the symbols, in the order they were added.
