@@ -64,7 +64,7 @@ DesktopWindow::DesktopWindow(std::shared_ptr<uikit::Window> window, double displ
     sdlWindow_ = SDL_CreateWindow("Fenwo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   static_cast<int>(std::lround(size.width * displayScale_)),
                                   static_cast<int>(std::lround(size.height * displayScale_)),
-                                  SDL_WINDOW_SHOWN);
+                                  SDL_WINDOW_HIDDEN);
     if (sdlWindow_ == nullptr) {
         throw sdlError("Cannot open a window");
     }
@@ -95,6 +95,9 @@ DesktopWindow::DesktopWindow(std::shared_ptr<uikit::Window> window, double displ
     }
     // Alpha in the picture is coverage of what lies under the window: nothing, shown black.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    // Shown only now: an accelerated renderer makes SDL replace the window it was given, and a
+    // window shown before that would appear, vanish and appear again under another id.
+    SDL_ShowWindow(sdlWindow_);
     eventDescriptor_ = *descriptor;
     // SDL starts with text input on; it follows the first responder instead.
     SDL_StopTextInput();
